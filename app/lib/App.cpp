@@ -1,0 +1,3 @@
+#include "app/lib/App.h"
+
+int RunTorvane(int, char**) { return 0; }

@@ -1,0 +1,3 @@
+#pragma once
+// Entry of the program: parses the flags, picks the backends and runs the frame loop.
+int RunTorvane(int argc, char** argv);

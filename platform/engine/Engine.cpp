@@ -1,0 +1,705 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/engine/Dispatcher.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Prefab.h"
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+
+struct SceneEntry {
+    std::string name;
+    SceneManager::Builder builder;
+};
+std::map<int, SceneEntry>& SceneRegistry() {
+    static std::map<int, SceneEntry> registry;
+    return registry;
+}
+std::map<std::string, Prefab::Builder>& PrefabRegistry() {
+    static std::map<std::string, Prefab::Builder> registry;
+    return registry;
+}
+}  // namespace
+
+// ---------------- Engine ----------------
+
+Engine::Engine() : previous_(current) { current = this; }
+
+Engine::~Engine() {
+    quitting_ = true;
+    for (GameObject* go : Roots()) DestroyNow(go);
+    ProcessDestroys();
+    ReapRoutines();
+    for (auto& r : routines_) DestroyRoutineChain(r.root);
+    routines_.clear();
+    FreeDead();
+    owned_.clear();
+    systems_.clear();
+    current = previous_;
+}
+
+Engine& Engine::Current() { return *current; }
+Engine* Engine::TryCurrent() { return current; }
+
+void Engine::AddSystem(std::shared_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
+
+std::vector<GameObject*> Engine::Roots() const {
+    std::vector<GameObject*> roots;
+    for (GameObject* go : order_)
+        if (!go->destroyed_ && !go->transform()->parent()) roots.push_back(go);
+    return roots;
+}
+
+size_t Engine::liveObjectCount() const {
+    return static_cast<size_t>(std::count_if(order_.begin(), order_.end(), [](GameObject* g) { return !g->destroyed_; }));
+}
+
+// ---- frame ----
+
+void Engine::Step(double realDt) {
+    TimeState& t = time_;
+    realDt = std::max(0.0, realDt);
+    t.unscaledDeltaTime = static_cast<float>(realDt);
+    float dt = static_cast<float>(std::min<double>(realDt, t.maximumDeltaTime)) * t.timeScale;
+    t.deltaTime = dt;
+    t.time += dt;
+    t.unscaledTime += realDt;
+    t.realtimeSinceStartup += realDt;
+
+    MainThread().Advance(realDt);
+    MainThread().Drain();
+    RunStarts();
+
+    fixedAccumulator_ += dt;
+    int steps = 0;
+    while (t.fixedDeltaTime > 0 && fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime && steps < 32) {
+        fixedAccumulator_ -= t.fixedDeltaTime;
+        ++steps;
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        t.deltaTime = t.fixedDeltaTime;
+        ForEachBehaviour([](Component* c) { c->FixedUpdate(); });
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(t.fixedDeltaTime);
+        RunRoutines(Phase::Fixed);
+        t.deltaTime = dt;
+        t.inFixedStep = false;
+    }
+
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PreUpdate();
+    RunStarts();
+    ForEachBehaviour([](Component* c) { c->Update(); });
+    RunRoutines(Phase::Update);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update(dt, static_cast<float>(realDt));
+    ForEachBehaviour([](Component* c) { c->LateUpdate(); });
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+    RunRoutines(Phase::EndOfFrame);
+
+    ProcessTimedDestroys();
+    ProcessDestroys();
+    ReapRoutines();
+    FreeDead();
+    ProcessSceneLoad();
+    ++t.frameCount;
+}
+
+void Engine::ForEachBehaviour(const std::function<void(Component*)>& fn) {
+    size_t n = order_.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* go = order_[i];
+        if (go->destroyed_ || !go->activeInHierarchy_) continue;
+        size_t m = go->components_.size();
+        for (size_t j = 0; j < m && j < go->components_.size(); ++j) {
+            Component* c = go->components_[j].get();
+            if (c->destroyed_ || !c->enabledState_ || !c->started_) continue;
+            fn(c);
+            if (go->destroyed_ || !go->activeInHierarchy_) break;
+        }
+    }
+}
+
+void Engine::RunStarts() {
+    for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        for (Component* c : batch) {
+            if (c->destroyed_ || c->started_ || !c->enabledState_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::SetApplicationPause(bool paused) {
+    ForEachBehaviour([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+    ForEachBehaviour([focused](Component* c) { c->OnApplicationFocus(focused); });
+}
+
+void Engine::Quit() {
+    if (quitting_) return;
+    ForEachBehaviour([](Component* c) { c->OnApplicationQuit(); });
+    quitting_ = true;
+    for (GameObject* go : Roots()) DestroyNow(go);
+    ProcessDestroys();
+    ReapRoutines();
+    FreeDead();
+}
+
+// ---- activation ----
+
+void Engine::Register(std::unique_ptr<GameObject> go, Transform* parent) {
+    GameObject* raw = go.get();
+    raw->sceneIndex_ = activeScene_;
+    owned_.push_back(std::move(go));
+    order_.push_back(raw);
+    if (parent) {
+        raw->transform_->parent_ = parent;
+        parent->children_.push_back(raw->transform_);
+    }
+    if (deferDepth_ > 0) deferred_.emplace_back(raw);
+}
+
+void Engine::RefreshActivation(GameObject* go) {
+    if (go->destroyed_) return;
+    Transform* p = go->transform()->parent();
+    Activate(go, p ? p->gameObject()->activeInHierarchy_ : true);
+}
+
+void Engine::Activate(GameObject* go, bool parentActive) {
+    bool now = parentActive && go->activeSelf_ && !go->destroyed_;
+    go->activeInHierarchy_ = now;
+    Ref<GameObject> self(go);
+    size_t count = go->components_.size();
+    for (size_t i = 0; i < count && i < go->components_.size(); ++i) {
+        ApplyComponentState(go->components_[i].get(), now);
+        // A callback may have changed this object's state; the nested call handled the rest.
+        if (!self || go->destroyed_ || go->activeInHierarchy_ != now) return;
+    }
+    std::vector<Ref<GameObject>> kids;
+    for (Transform* c : go->transform()->children()) kids.emplace_back(c->gameObject());
+    for (auto& k : kids) {
+        if (!k || k->destroyed_ || k->transform()->parent() != go->transform()) continue;
+        Activate(k.get(), go->activeInHierarchy_);
+    }
+}
+
+void Engine::ApplyComponentState(Component* c, bool goActive) {
+    if (c->destroyed_) return;
+    if (goActive && !c->awoken_) {
+        if (deferDepth_ > 0) return;
+        c->awoken_ = true;
+        c->Awake();
+        if (c->destroyed_ || c->gameObject_->activeInHierarchy_ != goActive) return;
+    }
+    bool should = goActive && c->awoken_ && (!c->IsBehaviour() || c->enabledFlag_);
+    if (should && !c->enabledState_) {
+        c->enabledState_ = true;
+        if (!c->started_) pendingStart_.push_back(c);
+        c->OnEnable();
+    } else if (!should && c->enabledState_) {
+        c->enabledState_ = false;
+        if (!goActive && c->IsBehaviour()) StopRoutinesOf(static_cast<Behaviour*>(c));
+        c->OnDisable();
+    }
+}
+
+void Engine::AfterAttach(GameObject* go, Component* c) {
+    if (deferDepth_ > 0) {
+        deferred_.emplace_back(go);
+        return;
+    }
+    ApplyComponentState(c, go->activeInHierarchy_);
+}
+
+void Engine::OnBehaviourEnabledChanged(Behaviour* b) {
+    ApplyComponentState(b, b->gameObject()->activeInHierarchy_);
+}
+
+Engine::DeferScope::DeferScope() { ++Engine::Current().deferDepth_; }
+
+Engine::DeferScope::~DeferScope() {
+    Engine& e = Engine::Current();
+    if (--e.deferDepth_ == 0) e.FlushDeferred();
+}
+
+void Engine::FlushDeferred() {
+    std::vector<Ref<GameObject>> batch;
+    batch.swap(deferred_);
+    for (auto& go : batch)
+        if (go) RefreshActivation(go.get());
+}
+
+// ---- destruction ----
+
+void Engine::Destroy(Object* object, float delay) {
+    if (!object || !object->IsAlive()) return;
+    if (delay > 0) {
+        timedDestroys_.push_back({time_.time + delay, object, object->lifeToken()});
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->destroyPending_) return;
+        go->destroyPending_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Warning("[Engine] A transform cannot be destroyed on its own; destroy its object.");
+            return;
+        }
+        if (c->destroyPending_) return;
+        c->destroyPending_ = true;
+    }
+    destroyQueue_.push_back(object);
+}
+
+void Engine::DestroyImmediate(Object* object) {
+    if (!object || !object->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyNow(go);
+    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
+}
+
+void Engine::ProcessTimedDestroys() {
+    std::vector<TimedDestroy> due;
+    for (auto it = timedDestroys_.begin(); it != timedDestroys_.end();) {
+        if (it->due <= time_.time) { due.push_back(*it); it = timedDestroys_.erase(it); }
+        else ++it;
+    }
+    for (auto& d : due)
+        if (d.life->alive) Destroy(d.object);
+}
+
+void Engine::ProcessDestroys() {
+    while (!destroyQueue_.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(destroyQueue_);
+        // Memory is only freed at the end of the frame, so queued pointers stay valid here.
+        for (Object* o : batch) {
+            if (auto* go = dynamic_cast<GameObject*>(o)) DestroyNow(go);
+            else DestroyComponentNow(static_cast<Component*>(o));
+        }
+    }
+}
+
+void Engine::DestroyNow(GameObject* go) {
+    if (go->destroyed_) return;
+    go->destroyed_ = true;
+    go->destroyPending_ = true;
+    go->activeInHierarchy_ = false;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        if (c->destroyed_ || !c->enabledState_) continue;
+        c->enabledState_ = false;
+        if (c->IsBehaviour()) StopRoutinesOf(static_cast<Behaviour*>(c));
+        c->OnDisable();
+    }
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        if (c->destroyed_) continue;
+        if (c->awoken_) c->OnDestroy();
+    }
+    std::vector<GameObject*> kids;
+    for (Transform* t : go->transform()->children()) kids.push_back(t->gameObject());
+    for (GameObject* k : kids) DestroyNow(k);
+    for (auto& c : go->components_) {
+        c->destroyed_ = true;
+        if (c->IsBehaviour()) StopRoutinesOf(static_cast<Behaviour*>(c.get()));
+        c->MarkDead();
+    }
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ObjectDestroyed(go);
+    Transform* parent = go->transform()->parent();
+    if (parent && !parent->gameObject()->destroyed_) parent->RemoveChild(go->transform());
+    go->MarkDead();
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    if (c->destroyed_) return;
+    if (c->enabledState_) {
+        c->enabledState_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    c->destroyed_ = true;
+    if (c->IsBehaviour()) StopRoutinesOf(static_cast<Behaviour*>(c));
+    c->MarkDead();
+}
+
+void Engine::FreeDead() {
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [](Component* c) { return c->destroyed_; }),
+                        pendingStart_.end());
+    for (auto& r : routines_)
+        if (!r.hostLife->alive) r.stopped = true;
+    ReapRoutines();
+    for (GameObject* go : order_) {
+        if (go->destroyed_) continue;
+        auto& comps = go->components_;
+        comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& c) { return c->destroyed_; }), comps.end());
+    }
+    order_.erase(std::remove_if(order_.begin(), order_.end(), [](GameObject* g) { return g->destroyed_; }), order_.end());
+    owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](auto& g) { return g->destroyed_; }), owned_.end());
+}
+
+void Engine::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    Transform* root = go->transform()->root();
+    if (root != go->transform())
+        Log::Warning("[Engine] DontDestroyOnLoad only works for root objects; keeping its root.");
+    root->gameObject()->sceneIndex_ = -1;
+}
+
+// ---- routines ----
+
+RoutineHandle Engine::StartRoutine(Behaviour* host, Routine routine) {
+    if (!routine.valid()) return {};
+    if (!host || !host->gameObject()->activeInHierarchy()) {
+        Log::Warningf("[Engine] A routine could not be started because the object '{}' is inactive.",
+                      host ? host->gameObject()->name() : std::string("none"));
+        return {};
+    }
+    uint64_t id = nextRoutineId_++;
+    Routine::Handle h = routine.Release();
+    routines_.push_back({id, host, host->lifeToken(), h});
+    routines_.back().running = true;
+    h.resume();
+    auto it = std::find_if(routines_.begin(), routines_.end(), [&](auto& r) { return r.id == id; });
+    it->running = false;
+    if (h.done()) it->stopped = true;
+    return {id};
+}
+
+void Engine::StopRoutine(RoutineHandle handle) {
+    for (auto& r : routines_)
+        if (r.id == handle.id) r.stopped = true;
+}
+
+void Engine::StopRoutinesOf(const Behaviour* host) {
+    for (auto& r : routines_)
+        if (r.host == host) r.stopped = true;
+}
+
+size_t Engine::runningRoutineCount() const {
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto& r) { return !r.stopped; }));
+}
+
+bool Engine::WaitSatisfied(Routine::promise_type& p, Phase phase) const {
+    const TimeState& t = time_;
+    bool laterFrame = t.frameCount > p.waitStartFrame;
+    switch (p.wait.kind) {
+        case WaitKind::None:
+        case WaitKind::NextFrame: return phase == Phase::Update && laterFrame;
+        case WaitKind::Frames: return phase == Phase::Update && t.frameCount >= p.waitStartFrame + static_cast<long long>(p.wait.amount);
+        case WaitKind::Seconds: return phase == Phase::Update && laterFrame && t.time >= p.waitStartTime + p.wait.amount - 1e-9;
+        case WaitKind::RealSeconds: return phase == Phase::Update && laterFrame && t.unscaledTime >= p.waitStartTime + p.wait.amount - 1e-9;
+        case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame;
+        case WaitKind::FixedStep: return phase == Phase::Fixed && t.fixedTime > p.waitStartTime;
+        case WaitKind::Until: return phase == Phase::Update && laterFrame && (!p.wait.predicate || p.wait.predicate());
+        case WaitKind::While: return phase == Phase::Update && laterFrame && !(p.wait.predicate && p.wait.predicate());
+        case WaitKind::Child: return false;
+    }
+    return false;
+}
+
+bool Engine::Resume(RoutineRecord& r, Phase phase) {
+    Routine::Handle h = r.root;
+    while (h.promise().child) h = h.promise().child;
+    if (!WaitSatisfied(h.promise(), phase)) return false;
+    h.resume();
+    // Finished children hand control back to their parents in the same pass.
+    while (h.done() && h.promise().parent) {
+        Routine::Handle parent = h.promise().parent;
+        parent.promise().child = {};
+        h.destroy();
+        h = parent;
+        h.resume();
+    }
+    return h.done() && h == r.root;
+}
+
+void Engine::RunRoutines(Phase phase) {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineRecord& r = routines_[i];
+        if (r.stopped || r.running) continue;
+        if (!r.hostLife->alive || r.host->destroyed_ || !r.host->gameObject()->activeInHierarchy()) {
+            r.stopped = true;
+            continue;
+        }
+        uint64_t id = r.id;
+        r.running = true;
+        bool finished = Resume(r, phase);
+        // The vector may have grown while the routine ran.
+        RoutineRecord& again = routines_[i];
+        if (again.id == id) {
+            again.running = false;
+            if (finished) again.stopped = true;
+        }
+    }
+    ReapRoutines();
+}
+
+void Engine::ReapRoutines() {
+    for (auto it = routines_.begin(); it != routines_.end();) {
+        if (it->stopped && !it->running) {
+            Routine::Handle h = it->root;
+            it = routines_.erase(it);
+            DestroyRoutineChain(h);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---- scenes ----
+
+void Engine::RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> op) {
+    if (!SceneRegistry().count(buildIndex)) {
+        Log::Errorf("[SceneManager] Scene {} is not registered.", buildIndex);
+        if (op) op->isDone = true;
+        return;
+    }
+    pendingScene_ = buildIndex;
+    pendingOp_ = std::move(op);
+}
+
+void Engine::ProcessSceneLoad() {
+    if (pendingScene_ < 0) return;
+    if (pendingOp_ && !pendingOp_->allowSceneActivation) {
+        pendingOp_->progress = 0.9f;
+        return;
+    }
+    int index = pendingScene_;
+    pendingScene_ = -1;
+    auto op = std::move(pendingOp_);
+    int old = activeScene_;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneUnloading(old);
+    for (GameObject* go : Roots())
+        if (go->sceneIndex_ != -1) DestroyNow(go);
+    ProcessDestroys();
+    ReapRoutines();
+    FreeDead();
+    activeScene_ = index;
+    {
+        DeferScope scope;
+        SceneRegistry()[index].builder();
+    }
+    if (op) {
+        op->progress = 1;
+        op->isDone = true;
+    }
+    auto listeners = sceneLoaded_;
+    for (auto& [id, fn] : listeners) fn(index);
+}
+
+int Engine::AddSceneLoaded(std::function<void(int)> listener) {
+    int id = nextListener_++;
+    sceneLoaded_[id] = std::move(listener);
+    return id;
+}
+
+void Engine::RemoveSceneLoaded(int id) { sceneLoaded_.erase(id); }
+
+void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
+    SceneRegistry()[buildIndex] = {std::move(name), std::move(builder)};
+}
+bool SceneManager::IsRegistered(int buildIndex) { return SceneRegistry().count(buildIndex) > 0; }
+std::string SceneManager::NameOf(int buildIndex) {
+    auto it = SceneRegistry().find(buildIndex);
+    return it == SceneRegistry().end() ? std::string() : it->second.name;
+}
+void SceneManager::LoadScene(int buildIndex) { Engine::Current().RequestLoad(buildIndex, nullptr); }
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    auto op = std::make_shared<AsyncOperation>();
+    Engine::Current().RequestLoad(buildIndex, op);
+    return op;
+}
+void SceneManager::ReloadActive() { LoadScene(GetActiveSceneIndex()); }
+int SceneManager::GetActiveSceneIndex() { return Engine::Current().activeSceneIndex(); }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(SceneRegistry().size()); }
+int SceneManager::AddSceneLoaded(std::function<void(int)> l) { return Engine::Current().AddSceneLoaded(std::move(l)); }
+void SceneManager::RemoveSceneLoaded(int id) { Engine::Current().RemoveSceneLoaded(id); }
+
+// ---------------- GameObject ----------------
+
+GameObject::GameObject(std::string name, bool rect) {
+    name_ = std::move(name);
+    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    t->gameObject_ = this;
+    t->set_name(name_);
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    std::unique_ptr<GameObject> go(new GameObject(std::move(name), false));
+    GameObject* raw = go.get();
+    Engine::Current().Register(std::move(go), parent);
+    Engine::Current().RefreshActivation(raw);
+    return raw;
+}
+
+GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
+    std::unique_ptr<GameObject> go(new GameObject(std::move(name), true));
+    GameObject* raw = go.get();
+    Engine::Current().Register(std::move(go), parent);
+    Engine::Current().RefreshActivation(raw);
+    return raw;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    raw->set_name(name_);
+    components_.push_back(std::move(component));
+    if (destroyed_) return;
+    Engine::Current().AfterAttach(this, raw);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    activeSelf_ = active;
+    Engine::Current().RefreshActivation(this);
+}
+
+int GameObject::sceneIndex() const {
+    const Transform* t = transform_;
+    while (t->parent()) t = t->parent();
+    return t->gameObject()->sceneIndex_;
+}
+
+void GameObject::OnParentChanged() { Engine::Current().RefreshActivation(this); }
+
+int GameObject::RootIndex() const {
+    int i = 0;
+    for (GameObject* go : Engine::Current().objects()) {
+        if (go == this) return i;
+        if (!go->transform()->parent() && go->sceneIndex_ == sceneIndex_) ++i;
+    }
+    return i;
+}
+
+GameObject* GameObject::Find(const std::string& pathOrName) {
+    std::string path = pathOrName;
+    if (!path.empty() && path[0] == '/') path.erase(0, 1);
+    size_t slash = path.find('/');
+    for (GameObject* go : Engine::Current().objects()) {
+        if (go->destroyPending_ || !go->activeInHierarchy_) continue;
+        if (slash == std::string::npos) {
+            if (go->name() == path) return go;
+            continue;
+        }
+        if (go->transform()->parent() || go->name() != path.substr(0, slash)) continue;
+        Transform* t = go->transform()->Find(path.substr(slash + 1));
+        if (t && t->gameObject()->activeInHierarchy_) return t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    for (GameObject* go : Engine::Current().objects())
+        if (!go->destroyPending_ && go->activeInHierarchy_ && go->tag_ == tag) return go;
+    return nullptr;
+}
+
+// ---------------- Component / Behaviour ----------------
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }
+
+bool Behaviour::enabledFlag() const { return enabledFlag_; }
+
+void Behaviour::set_enabled(bool value) {
+    if (enabledFlag_ == value) return;
+    enabledFlag_ = value;
+    if (gameObject() && !destroyed_) Engine::Current().OnBehaviourEnabledChanged(this);
+}
+
+RoutineHandle Behaviour::StartCoroutine(Routine routine) { return Engine::Current().StartRoutine(this, std::move(routine)); }
+void Behaviour::StopCoroutine(RoutineHandle handle) { Engine::Current().StopRoutine(handle); }
+void Behaviour::StopAllCoroutines() { Engine::Current().StopRoutinesOf(this); }
+
+// ---------------- Prefab ----------------
+
+GameObject* Prefab::Build() const {
+    if (!builder_) return nullptr;
+    Engine::DeferScope scope;
+    return builder_();
+}
+
+void Prefab::Register(const std::string& name, Builder builder) { PrefabRegistry()[name] = std::move(builder); }
+
+Prefab Prefab::Get(const std::string& name) {
+    auto it = PrefabRegistry().find(name);
+    if (it == PrefabRegistry().end()) {
+        Log::Errorf("[Prefab] No template named '{}'.", name);
+        return {};
+    }
+    return {name, it->second};
+}
+
+bool Prefab::Has(const std::string& name) { return PrefabRegistry().count(name) > 0; }
+void Prefab::ClearRegistry() { PrefabRegistry().clear(); }
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    if (!prefab) {
+        Log::Error("[Prefab] Instantiate was given an empty template.");
+        return nullptr;
+    }
+    Engine::DeferScope scope;
+    GameObject* go = prefab.Build();
+    if (go && parent) go->transform()->SetParent(parent, false);
+    return go;
+}
+
+GameObject* Instantiate(const Prefab& prefab, Vector3 position, float rotationZ, Transform* parent) {
+    Engine::DeferScope scope;
+    GameObject* go = Instantiate(prefab, parent);
+    if (!go) return nullptr;
+    go->transform()->set_position(position);
+    go->transform()->set_rotationZ(rotationZ);
+    return go;
+}
+
+// ---------------- free helpers ----------------
+
+void Destroy(Object* object, float delay) { Engine::Current().Destroy(object, delay); }
+void DestroyImmediate(Object* object) { Engine::Current().DestroyImmediate(object); }
+void DontDestroyOnLoad(GameObject* go) { Engine::Current().DontDestroyOnLoad(go); }
+bool ApplicationIsQuitting() {
+    Engine* e = Engine::TryCurrent();
+    return !e || e->isQuitting();
+}
+
+// ---------------- Time ----------------
+
+namespace {
+TimeState& T() {
+    static TimeState none;
+    Engine* e = Engine::TryCurrent();
+    return e ? e->time() : none;
+}
+}  // namespace
+
+float Time::deltaTime() { return T().deltaTime; }
+float Time::unscaledDeltaTime() { return T().unscaledDeltaTime; }
+float Time::time() { return static_cast<float>(T().time); }
+float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
+double Time::timeAsDouble() { return T().time; }
+double Time::unscaledTimeAsDouble() { return T().unscaledTime; }
+float Time::realtimeSinceStartup() { return static_cast<float>(T().realtimeSinceStartup); }
+float Time::fixedDeltaTime() { return T().fixedDeltaTime; }
+void Time::set_fixedDeltaTime(float v) { T().fixedDeltaTime = v > 0 ? v : T().fixedDeltaTime; }
+float Time::timeScale() { return T().timeScale; }
+void Time::set_timeScale(float v) { T().timeScale = std::max(0.0f, v); }
+long long Time::frameCount() { return T().frameCount; }
+
+}  // namespace engine
