@@ -1,0 +1,11 @@
+#include "content/Content.h"
+
+#include "content/scenes/Scenes.h"
+
+namespace content {
+
+void RegisterContent() {
+    RegisterScenes();
+}
+
+}  // namespace content

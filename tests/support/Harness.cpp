@@ -1,0 +1,67 @@
+#include "tests/support/Harness.h"
+
+#include "app/lib/Backends.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Settings.h"
+#include "platform/engine/render/RenderBackend.h"
+
+namespace harness {
+
+Harness::Harness(Config config) : config_(std::move(config)) {
+    engine::Clock::SetFixed(config_.now);
+    engine::Clock::SetLocalOffset(engine::TimeSpan::FromHours(0));
+    Options o;
+    o.headless = true;
+    o.memorySettings = true;
+    o.seed = config_.seed;
+    o.offline = config_.offline;
+    o.testMode = config_.testMode;
+    o.intent = config_.intent;
+    o.width = config_.width;
+    o.height = config_.height;
+    host_ = std::make_unique<GameHost>(o);
+    if (config_.render) backend_ = MakeHeadlessBackend(config_.width, config_.height);
+    if (config_.boot) host_->Boot(backend_.get());
+}
+
+Harness::~Harness() {
+    host_.reset();
+    engine::Clock::UseSystem();
+}
+
+void Harness::Step(double seconds, double frame) {
+    double left = seconds;
+    while (left > 1e-9) {
+        double dt = std::min(frame, left);
+        engine::Clock::Advance(engine::TimeSpan::FromSeconds(dt));
+        host_->Frame(dt);
+        left -= dt;
+    }
+}
+
+void Harness::StepFrames(int frames, double frame) {
+    for (int i = 0; i < frames; ++i) Step(frame, frame);
+}
+
+bool Harness::StepUntil(const std::function<bool()>& done, double limit, double frame) {
+    for (double t = 0; t < limit; t += frame) {
+        if (done()) return true;
+        Step(frame, frame);
+    }
+    return done();
+}
+
+engine::GameObject* Harness::Find(const std::string& path) const { return engine::GameObject::Find(path); }
+int Harness::activeScene() const { return engine::SceneManager::GetActiveSceneIndex(); }
+
+int Harness::GetInt(const std::string& key, int fallback) const { return engine::PlayerPrefs::GetInt(key, fallback); }
+float Harness::GetFloat(const std::string& key, float fallback) const { return engine::PlayerPrefs::GetFloat(key, fallback); }
+std::string Harness::GetString(const std::string& key, const std::string& fallback) const {
+    return engine::PlayerPrefs::GetString(key, fallback);
+}
+bool Harness::HasKey(const std::string& key) const { return engine::PlayerPrefs::HasKey(key); }
+
+bool Harness::Screenshot(const std::string& path) { return host_->SaveScreenshot(path); }
+
+}  // namespace harness
