@@ -1,0 +1,160 @@
+#include "platform/engine/Files.h"
+
+#include "platform/engine/Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::mutex& FolderMutex() {
+    static std::mutex m;
+    return m;
+}
+
+fs::path& ChosenFolder() {
+    static fs::path chosen;
+    return chosen;
+}
+
+fs::path DefaultFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && *xdg != '\0' && fs::path(xdg).is_absolute()) return fs::path(xdg) / "torvane";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return fs::path(home) / ".local" / "share" / "torvane";
+    return fs::temp_directory_path() / "torvane";
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+fs::path TempNameFor(const fs::path& path) {
+    static std::atomic<unsigned> counter{0};
+    fs::path temp = path;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    return temp;
+}
+
+// Lexically normal, absolute, without a trailing separator.
+fs::path Normal(const fs::path& p) {
+    std::error_code ec;
+    fs::path n = fs::absolute(p, ec).lexically_normal();
+    if (!n.has_filename() && n != n.root_path()) n = n.parent_path();
+    return n;
+}
+
+bool StrictlyBelow(const fs::path& folder, const fs::path& path) {
+    const fs::path rel = path.lexically_relative(folder);
+    if (rel.empty() || rel == ".") return false;
+    return *rel.begin() != "..";
+}
+
+}  // namespace
+
+fs::path DataFolder::Path() {
+    fs::path folder;
+    {
+        std::lock_guard lock(FolderMutex());
+        folder = ChosenFolder().empty() ? DefaultFolder() : ChosenFolder();
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) Log::Errorf("[Files] cannot create the data folder {}: {}", folder.string(), ec.message());
+    return folder;
+}
+
+void DataFolder::SetPath(const fs::path& path) {
+    std::lock_guard lock(FolderMutex());
+    ChosenFolder() = path;
+}
+
+bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
+    const fs::path temp = TempNameFor(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Errorf("[Files] cannot write {}: {}", path.string(), std::strerror(errno));
+        return false;
+    }
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = written && closed ? errno : savedErrno;
+        ::unlink(temp.c_str());
+        Log::Errorf("[Files] cannot write {}: {}", path.string(), std::strerror(err));
+        return false;
+    }
+    SyncFolder(path.parent_path());
+    return true;
+}
+
+bool Files::AppendText(const fs::path& path, std::string_view text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Errorf("[Files] cannot append to {}: {}", path.string(), std::strerror(errno));
+        return false;
+    }
+    const bool ok = WriteAll(fd, text);
+    const int err = errno;
+    ::close(fd);
+    if (!ok) Log::Errorf("[Files] cannot append to {}: {}", path.string(), std::strerror(err));
+    return ok;
+}
+
+bool Files::ReadAllText(const fs::path& path, std::string& out) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return false;
+    out = std::move(buffer).str();
+    return true;
+}
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Files::IsInside(const fs::path& folder, const fs::path& path) {
+    std::error_code ec;
+    const fs::path lexFolder = Normal(folder);
+    const fs::path lexPath = Normal(path);
+    if (!StrictlyBelow(lexFolder, lexPath)) return false;
+    const fs::path realFolder = fs::weakly_canonical(lexFolder, ec);
+    if (ec) return false;
+    const fs::path realPath = fs::weakly_canonical(lexPath, ec);
+    if (ec) return false;
+    return StrictlyBelow(realFolder, realPath);
+}
+
+}  // namespace engine

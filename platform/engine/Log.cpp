@@ -1,0 +1,94 @@
+#include "platform/engine/Log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::shared_ptr<spdlog::logger> console;
+    std::atomic<bool> quiet{false};
+    std::atomic<bool> capturing{false};
+    std::mutex captureMutex;
+    std::vector<LogLine> captured;
+
+    LogState() {
+        auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        console = std::make_shared<spdlog::logger>("torvane", std::move(sink));
+        console->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+        console->set_level(spdlog::level::info);
+        console->flush_on(spdlog::level::warn);
+    }
+};
+
+// Never destroyed: objects torn down at exit may still log.
+LogState& State() {
+    static LogState* state = new LogState();
+    return *state;
+}
+
+spdlog::level::level_enum ToSpd(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return spdlog::level::info;
+        case LogLevel::Warning: return spdlog::level::warn;
+        case LogLevel::Error: return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+
+void Write(LogLevel level, std::string_view text) {
+    LogState& s = State();
+    if (s.capturing.load(std::memory_order_acquire)) {
+        std::lock_guard lock(s.captureMutex);
+        if (s.capturing.load(std::memory_order_relaxed)) s.captured.push_back({level, std::string(text)});
+    }
+    if (!s.quiet.load(std::memory_order_relaxed)) s.console->log(ToSpd(level), "{}", text);
+}
+
+}  // namespace
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::StartCapture() {
+    LogState& s = State();
+    std::lock_guard lock(s.captureMutex);
+    s.capturing.store(true, std::memory_order_release);
+}
+
+void Log::StopCapture() {
+    LogState& s = State();
+    std::lock_guard lock(s.captureMutex);
+    s.capturing.store(false, std::memory_order_release);
+}
+
+std::vector<LogLine> Log::Captured() {
+    LogState& s = State();
+    std::lock_guard lock(s.captureMutex);
+    return s.captured;
+}
+
+bool Log::Contains(std::string_view fragment) {
+    LogState& s = State();
+    std::lock_guard lock(s.captureMutex);
+    for (const LogLine& line : s.captured) {
+        if (line.text.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+}
+
+void Log::ClearCaptured() {
+    LogState& s = State();
+    std::lock_guard lock(s.captureMutex);
+    s.captured.clear();
+}
+
+void Log::SetQuiet(bool quiet) { State().quiet.store(quiet, std::memory_order_relaxed); }
+
+}  // namespace engine
