@@ -3,18 +3,13 @@
 // label needs no font setting; languageHint() only breaks ties for text that fits both.
 #include <string>
 
+#include "platform/engine/render/TextRenderer.h"  // TextAnchor, FontStyle
 #include "platform/engine/ui/Graphic.h"
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft = 0, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
-enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 
 class Text : public Graphic {
 public:
@@ -26,7 +21,7 @@ public:
     void set_fontStyle(FontStyle s) { fontStyle_ = s; }
     TextAnchor alignment() const { return alignment_; }
     void set_alignment(TextAnchor a) { alignment_ = a; }
-    // Rich text: <color=#rrggbb[aa]>, <b>, <i>, <size=n>. Off for text from outside the game
+    // Rich text: <color=#rrggbb[aa]>, <color=name>, <b>, <size=n>. Off for text from outside the game
     // (player names), which is then shown exactly as written.
     bool supportRichText() const { return richText_; }
     void set_supportRichText(bool v) { richText_ = v; }
