@@ -1,0 +1,57 @@
+#pragma once
+// Draws a frame: clear to the main camera's background, world renderers through the camera,
+// then every canvas in order, then overlays registered by the engine's own layers.
+// With no backend it only keeps canvases laid out for the screen (tests without pixels).
+#include <cstddef>
+#include <functional>
+#include <map>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/render/DrawList.h"
+#include "platform/engine/render/RenderBackend.h"
+
+namespace engine {
+
+struct FrameStats {
+    size_t renderers = 0;   // world renderers drawn
+    size_t graphics = 0;    // UI graphics drawn
+    size_t batches = 0;
+    size_t vertices = 0;
+};
+
+class RenderSystem : public EngineSystem {
+public:
+    explicit RenderSystem(RenderBackend* backend = nullptr) : backend_(backend) {}
+
+    void SetBackend(RenderBackend* backend) { backend_ = backend; }
+    RenderBackend* backend() const { return backend_; }
+
+    // Keeps Screen equal to the backend and canvases laid out, before the frame's updates.
+    void PreUpdate() override;
+    void Render() override;
+
+    // Records the whole frame for a screen of that size into list (benches, no backend).
+    // Returns the clear colour.
+    Color BuildFrame(DrawList& list, PixelSize screen);
+    const FrameStats& lastFrame() const { return stats_; }
+
+    // Drawn above every canvas in order of `order` (full-screen ads). The hook gets the
+    // list in backend pixels (identity transform) and the screen size.
+    using Overlay = std::function<void(DrawList&, PixelSize)>;
+    int AddOverlay(int order, Overlay draw);
+    void RemoveOverlay(int id);
+
+private:
+    void DrawWorld(DrawList& list, PixelSize screen);
+    void DrawCanvases(DrawList& list);
+    RenderBackend* backend_ = nullptr;
+    DrawList list_;
+    FrameStats stats_;
+    std::multimap<int, std::pair<int, Overlay>> overlays_;
+    int nextOverlay_ = 1;
+};
+
+// Adds a RenderSystem to the engine when it has none and points it at backend (may be null).
+RenderSystem* InstallRendering(Engine& engine, RenderBackend* backend);
+
+}  // namespace engine
