@@ -70,7 +70,8 @@ public:
     void Emit(int count);
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    // Still emitting or holding live particles.
+    bool AnyAlive() const { return playing_ || !particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
 
