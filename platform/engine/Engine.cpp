@@ -64,6 +64,8 @@ size_t Engine::liveObjectCount() const {
 void Engine::Step(double realDt) {
     TimeState& t = time_;
     realDt = std::max(0.0, realDt);
+    // Counted at the start, so a routine started between frames resumes on the next one.
+    ++t.frameCount;
     t.unscaledDeltaTime = static_cast<float>(realDt);
     float dt = static_cast<float>(std::min<double>(realDt, t.maximumDeltaTime)) * t.timeScale;
     t.deltaTime = dt;
@@ -105,7 +107,6 @@ void Engine::Step(double realDt) {
     ReapRoutines();
     FreeDead();
     ProcessSceneLoad();
-    ++t.frameCount;
 }
 
 void Engine::ForEachBehaviour(const std::function<void(Component*)>& fn) {

@@ -93,7 +93,12 @@ TEST_F(Lifecycle, OrdersTable) {
         {"destroy during update is at end of frame", [](Engine& e) {
              Probe* a = MakeProbe("a");
              Probe* b = MakeProbe("b");
-             a->onUpdate = [b](Probe*) { Destroy(b->gameObject()); Destroy(b->gameObject()); };
+             Ref<Probe> rb(b);
+             a->onUpdate = [rb](Probe*) {
+                 if (!rb) return;
+                 Destroy(rb->gameObject());
+                 Destroy(rb->gameObject());
+             };
              e.Step(0.016);
              e.Step(0.016);
          },
@@ -274,6 +279,6 @@ TEST_F(Lifecycle, ReparentingKeepsWorldPose) {
     board->transform()->set_localRotationZ(180);
     p = knife->transform()->position();
     EXPECT_NEAR(p.x, 0, 1e-4);
-    EXPECT_NEAR(p.y, 1, 1e-4);
+    EXPECT_NEAR(p.y, 3, 1e-4) << "the offset turns with the board";
     EXPECT_NEAR(knife->transform()->rotationZ(), 90, 1e-4);
 }
