@@ -9,7 +9,9 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Settings.h"
+#include "platform/engine/render/InputEvent.h"
 #include "platform/engine/render/RenderBackend.h"
+#include "platform/engine/tween/TweenSystem.h"
 
 GameHost::GameHost(Options options) : options_(std::move(options)) {
     if (!options_.dataDir.empty()) engine::DataFolder::SetPath(options_.dataDir);
@@ -35,6 +37,13 @@ void GameHost::InstallSettings() {
 
 void GameHost::InstallSystems(engine::RenderBackend* backend) {
     backend_ = backend;
+    engine::InstallTweens(*engine_);
+}
+
+void GameHost::HandleInput(const engine::InputEvent& event) {
+    if (event.type == engine::InputEvent::Back || event.type == engine::InputEvent::Quit) {
+        if (event.type == engine::InputEvent::Quit) engine::Device::RequestQuit();
+    }
 }
 
 void GameHost::Boot(engine::RenderBackend* backend) {

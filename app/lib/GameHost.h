@@ -9,6 +9,7 @@
 
 namespace engine {
 class RenderBackend;
+struct InputEvent;
 }
 
 class GameHost {
@@ -21,6 +22,8 @@ public:
     // Registers content and loads scene 0; `backend` may be null (nothing drawn).
     void Boot(engine::RenderBackend* backend);
     void Frame(double seconds);
+    // Window or scripted input, delivered on the next frame.
+    void HandleInput(const engine::InputEvent& event);
     bool QuitRequested() const;
     // Draws the current frame into the backend and writes it as a PNG.
     bool SaveScreenshot(const std::string& path);
