@@ -1,0 +1,90 @@
+#pragma once
+// Mixes what is playing into the output stream. Every call is thread-safe: the game calls
+// the play/stop functions on the main thread while the audio device pulls Mix on its own.
+//
+// Three kinds of voices: the music (one clip, loop flag, volume, an enabled switch: a
+// disabled music source neither plays nor starts), one-shot effects (overlapping, capped:
+// the oldest is dropped when the cap is reached), and one looping effect clip.
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/engine/audio/AudioClip.h"
+
+namespace engine {
+
+struct AudioRequest {
+    enum class Kind { OneShot, Loop, Music };
+    Kind kind;
+    std::string clip;
+    float volume;
+};
+
+class AudioMixer {
+public:
+    static constexpr int kChannels = 2;
+    static constexpr size_t kDefaultMaxOneShots = 16;
+    static constexpr size_t kRequestHistory = 64;
+
+    explicit AudioMixer(size_t maxOneShots = kDefaultMaxOneShots);
+
+    // Writes frames stereo frames (interleaved L, R) over out and advances every voice.
+    void Mix(float* out, int frames);
+
+    // Music: PlayMusic starts clip from its beginning (ignored while disabled).
+    void PlayMusic(AudioClipPtr clip, float volume, bool loop = true);
+    void StopMusic();
+    void SetMusicVolume(float volume);
+    void SetMusicLoop(bool loop);
+    // Disabling stops the music; enabling does not start it again.
+    void SetMusicEnabled(bool enabled);
+    bool MusicEnabled() const;
+    bool IsMusicPlaying() const;
+    float MusicVolume() const;
+    AudioClipPtr MusicClip() const;
+
+    void PlayOneShot(AudioClipPtr clip, float volume = 1);
+    void StopOneShots();
+    int ActiveOneShots() const;
+
+    // The single looping effect (a countdown tick); playing another replaces it.
+    void PlayLoop(AudioClipPtr clip, float volume = 1);
+    void SetLoopVolume(float volume);
+    void StopLoop();
+    bool IsLoopPlaying() const;
+    AudioClipPtr LoopClip() const;
+
+    void StopAll();  // music, one-shots and the loop
+    void SetMasterVolume(float volume);
+    float MasterVolume() const;
+
+    // The latest play requests, oldest first (kRequestHistory at most), for tests and logs.
+    std::vector<AudioRequest> Requests() const;
+    void ClearRequests();
+
+private:
+    struct Voice {
+        AudioClipPtr clip;
+        size_t position = 0;
+        float volume = 1;
+    };
+
+    void Record(AudioRequest::Kind kind, const AudioClipPtr& clip, float volume);
+    static bool MixVoice(Voice& voice, float* mono, int frames, bool loop);
+
+    mutable std::mutex mutex_;
+    size_t maxOneShots_;
+    Voice music_;
+    bool musicLoop_ = true;
+    bool musicEnabled_ = true;
+    bool musicPlaying_ = false;
+    std::vector<Voice> oneShots_;  // oldest first
+    Voice loop_;
+    bool loopPlaying_ = false;
+    float master_ = 1;
+    std::vector<float> mono_;
+    std::vector<AudioRequest> requests_;
+};
+
+}  // namespace engine
