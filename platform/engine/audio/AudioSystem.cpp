@@ -1,0 +1,36 @@
+#include "platform/engine/audio/AudioSystem.h"
+
+namespace engine {
+
+namespace {
+// Silent output used when no device was given: requests are still mixed on demand by tests.
+class SilentOutput : public AudioOutput {
+public:
+    bool Start(AudioMixer&) override { running_ = true; return true; }
+    void Stop() override { running_ = false; }
+    bool IsRunning() const override { return running_; }
+
+private:
+    bool running_ = false;
+};
+}  // namespace
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioOutput> output)
+    : output_(output ? std::move(output) : std::make_unique<SilentOutput>()) {
+    output_->Start(mixer_);
+}
+
+AudioSystem::~AudioSystem() { output_->Stop(); }
+
+void InstallAudio(Engine& engine, std::unique_ptr<AudioOutput> output) {
+    if (engine.GetSystem<AudioSystem>()) return;
+    engine.AddSystem(std::make_shared<AudioSystem>(std::move(output)));
+}
+
+AudioMixer& Audio() {
+    Engine& engine = Engine::Current();
+    InstallAudio(engine, nullptr);
+    return engine.GetSystem<AudioSystem>()->mixer();
+}
+
+}  // namespace engine
