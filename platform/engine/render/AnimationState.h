@@ -53,6 +53,7 @@ private:
     float timeScale_ = 1;
     float delay_ = 0;
     float duration_ = 1;
+    float wait_ = 0;  // delay left before a current entry starts moving
     int passes_ = 0;  // completions already reported
 };
 
@@ -79,13 +80,16 @@ public:
     SkeletonPose Pose() const;
 
 private:
+    // Shared so a completion handler may replace the entry that is calling it.
     struct Track {
-        std::unique_ptr<TrackEntry> current;
-        std::vector<std::unique_ptr<TrackEntry>> queue;
+        std::shared_ptr<TrackEntry> current;
+        std::vector<std::shared_ptr<TrackEntry>> queue;
     };
-    static std::unique_ptr<TrackEntry> MakeEntry(const std::string& name, bool loop);
-    void Advance(Track& track, float dt);
-    void ReportCompletions(TrackEntry& e);
+    static std::shared_ptr<TrackEntry> MakeEntry(const std::string& name, bool loop);
+    void Advance(int track, float dt);
+    // Fires the handlers for passes finished since the last call; false when a handler
+    // replaced the track's current entry.
+    bool ReportCompletions(int track, const std::shared_ptr<TrackEntry>& e);
     std::map<int, Track> tracks_;
     float timeScale_ = 1;
 };

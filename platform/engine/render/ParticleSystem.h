@@ -86,7 +86,10 @@ public:
 
 private:
     void Spawn();
-    void Finish();
+    void StepParticles(float dt);
+    void Emission(float dt);
+    // Runs the stop action once the system has nothing left to show.
+    void FinishIfDone();
     std::shared_ptr<Sprite> sprite_;
     std::vector<Particle> particles_;
     float time_ = 0;
@@ -94,6 +97,7 @@ private:
     size_t nextBurst_ = 0;
     bool playing_ = false;
     bool emitting_ = false;
+    bool finishPending_ = false;
 };
 
 }  // namespace engine

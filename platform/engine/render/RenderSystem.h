@@ -5,12 +5,20 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/RenderBackend.h"
 
 namespace engine {
+
+class Graphic;
+class GradientEffect;
+class CutoutMask;
+struct UINode;
 
 struct FrameStats {
     size_t renderers = 0;   // world renderers drawn
@@ -21,9 +29,11 @@ struct FrameStats {
 
 class RenderSystem : public EngineSystem {
 public:
-    explicit RenderSystem(RenderBackend* backend = nullptr) : backend_(backend) {}
+    explicit RenderSystem(RenderBackend* backend = nullptr) { SetBackend(backend); }
 
-    void SetBackend(RenderBackend* backend) { backend_ = backend; }
+    // Also makes Screen the backend's size at once, so canvases made before the first frame
+    // are laid out for it.
+    void SetBackend(RenderBackend* backend);
     RenderBackend* backend() const { return backend_; }
 
     // Keeps Screen equal to the backend and canvases laid out, before the frame's updates.
@@ -42,11 +52,21 @@ public:
     void RemoveOverlay(int id);
 
 private:
-    void DrawWorld(DrawList& list, PixelSize screen);
+    void DrawWorld(DrawList& list);
     void DrawCanvases(DrawList& list);
+    void DrawNode(DrawList& list, const UINode& node);
+    void DrawGraphic(DrawList& list, const UINode& node, Graphic& graphic);
+    void DrawHorizontalGradient(DrawList& list, const UINode& node, Graphic& graphic, const GradientEffect& gradient);
+    void DrawCutout(DrawList& list, const UINode& node, CutoutMask& cutout);
+    // Makes clip the list's scissor (nothing pushed for nullopt); false when it is empty.
+    bool UseClip(DrawList& list, const std::optional<Rect>& clip);
+
     RenderBackend* backend_ = nullptr;
     DrawList list_;
     FrameStats stats_;
+    std::optional<Rect> activeClip_;
+    // Textures referenced by reworked geometry, held until the frame is sent.
+    std::vector<std::shared_ptr<const Texture>> keep_;
     std::multimap<int, std::pair<int, Overlay>> overlays_;
     int nextOverlay_ = 1;
 };

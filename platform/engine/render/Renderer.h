@@ -5,6 +5,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/render/Affine2D.h"
 #include "platform/engine/render/DrawList.h"
+#include "platform/engine/render/Spaces.h"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include "platform/engine/render/AnimationState.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/Texture.h"
+#include "platform/engine/Transform.h"
 
 namespace engine {
 
@@ -37,6 +38,12 @@ public:
     // Clears the tracks and the tint's pose and starts the starting animation again.
     void Initialize(bool overwrite = true);
     void Tick(float dt) { state_.Update(dt * timeScale_); }
+    // Advance with unscaled time (plays while the game is paused).
+    bool unscaledTime = false;
+    // Local placement of the picture for the current pose (pose units = local units).
+    Matrix2D PoseMatrix() const;
+    // Picture colour: tint times the pose's alpha.
+    Color PoseColor(Color tint) const;
 
 protected:
     std::shared_ptr<Sprite> picture_;

@@ -14,6 +14,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/render/Affine2D.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ public:
     bool overrideSorting() const { return overrideSorting_; }
     void set_overrideSorting(bool v) { overrideSorting_ = v; }
     Camera* worldCamera() const;
+    // The camera a camera-space canvas follows: worldCamera, else the main camera (null: overlay).
+    Camera* EffectiveCamera() const;
     void set_worldCamera(Camera* camera);
     float planeDistance() const { return planeDistance_; }  // accepted, not used
     void set_planeDistance(float v) { planeDistance_ = v; }
@@ -61,6 +64,8 @@ public:
     static std::vector<Graphic*> GraphicsInDrawOrder();
     // Refresh() on every root canvas.
     static void RefreshAll();
+    // This canvas's world space -> backend pixels (y down).
+    Affine2D WorldToPixels();
 
     void OnEnable() override;
 
@@ -78,24 +83,27 @@ enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 class CanvasScaler : public Behaviour {
 public:
     ScaleMode uiScaleMode() const { return mode_; }
-    void set_uiScaleMode(ScaleMode m) { mode_ = m; }
+    void set_uiScaleMode(ScaleMode m) { mode_ = m; Handle(); }
     Vector2 referenceResolution() const { return reference_; }
-    void set_referenceResolution(Vector2 r) { reference_ = r; }
+    void set_referenceResolution(Vector2 r) { reference_ = r; Handle(); }
     // 0 = match width, 1 = match height.
     float matchWidthOrHeight() const { return match_; }
-    void set_matchWidthOrHeight(float v) { match_ = math::Clamp01(v); }
+    void set_matchWidthOrHeight(float v) { match_ = math::Clamp01(v); Handle(); }
     float scaleFactor() const { return scaleFactor_; }  // constant pixel size: settable
-    void set_scaleFactor(float v) { scaleFactor_ = v > 0 ? v : 1; }
+    void set_scaleFactor(float v) { scaleFactor_ = v > 0 ? v : 1; Handle(); }
     float referencePixelsPerUnit() const { return 100; }
 
     // The factor for a screen of the given size.
     float ComputeScaleFactor(Vector2 screen) const;
-    // Recomputes for the current screen and resizes the canvas root.
+    // Recomputes for the current screen and resizes the canvas root (when enabled).
     void Handle();
 
     void OnEnable() override { Handle(); }
 
 private:
+    friend class Canvas;
+    // Updates scaleFactor for the current screen and returns it.
+    float UpdateScaleFactor();
     ScaleMode mode_ = ScaleMode::ScaleWithScreenSize;
     Vector2 reference_{1080, 1920};
     float match_ = 0;

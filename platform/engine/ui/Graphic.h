@@ -5,19 +5,23 @@
 // Screen points (input, hit tests, Camera) are pixels with the origin at the bottom-left and
 // y up; the backend's y-down pixels are only used inside the render pass.
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/Affine2D.h"
 #include "platform/engine/render/DrawList.h"
+#include "platform/engine/render/Spaces.h"
 
 namespace engine {
 
 class Canvas;
+class Mask;
 
-// What a graphic draws with during one render pass. Positions are in the graphic's local
-// UI space (y up); Tint applies the canvas-group alpha and any effect colour.
+// What a graphic draws with during one render pass. Before Populate the list's transform
+// maps the graphic's local UI space, flipped (ToList), to backend pixels; Tint applies the
+// canvas-group alpha and any effect colour.
 class DrawContext {
 public:
     // localToScreen maps the graphic's local UI space (y up) to backend pixels (y down).
@@ -25,16 +29,32 @@ public:
 
     DrawList& list() { return list_; }
     float alpha() const { return alpha_; }
-    // The colour a vertex gets: c times the group alpha, or the override colour (a shadow)
-    // with c's alpha folded in.
+    // The colour a vertex gets: c with its alpha times the group alpha, or the override
+    // colour (a shadow) with c's alpha folded in when asked.
     Color Tint(Color c) const;
-    void SetColorOverride(const Color* c);
-    // Moves everything drawn after this by offset local units (the shadow effect).
+    void SetColorOverride(const Color* c, bool useGraphicAlpha = true);
+    // Moves what is drawn next by offset local units (the shadow effect).
     void SetLocalOffset(Vector2 offset);
-    const Affine2D& localToScreen() const { return localToScreen_; }
+    // Local UI space (offset included) -> backend pixels.
+    Affine2D localToScreen() const;
+    // Backend pixels per local unit (text is laid out at this scale to stay sharp).
+    float pixelScale() const;
+    // Puts the list's transform back to localToScreen() * flip; called before each Populate.
+    void ResetTransform();
+    // Switches the list to a space `scale` times finer than local units (y down, same
+    // origin): text is laid out in screen-sized pixels there.
+    void UseScaledSpace(float scale);
+    // Multiplies what is drawn next by a vertical gradient over area (local UI space).
+    void SetVerticalGradient(Rect area, Color top, Color bottom);
+    void ClearGradient();
 
-    // y-up local rect -> the DrawList's y-down local rect (the list's transform holds the flip).
-    static Rect ToList(Rect r) { return {r.x, -(r.y + r.height), r.width, r.height}; }
+    // Keeps a texture alive until the frame has been sent (effects that replay geometry).
+    void Keep(std::shared_ptr<const Texture> texture);
+    void SetKeeper(std::vector<std::shared_ptr<const Texture>>* keeper) { keeper_ = keeper; }
+    bool keeping() const { return keeper_ != nullptr; }
+
+    // y-up local rect -> the list's y-down local rect.
+    static Rect ToList(Rect r) { return FlipRect(r); }
     static Vector2 ToList(Vector2 p) { return {p.x, -p.y}; }
 
     // Convenience calls in local UI space.
@@ -42,13 +62,17 @@ public:
     void AddSprite(const Sprite& s, const Rect& r, Color c, bool flipX = false, bool flipY = false);
 
 private:
-    void ApplyTransform();
     DrawList& list_;
     Affine2D localToScreen_;
     Vector2 offset_{};
     float alpha_ = 1;
     bool hasOverride_ = false;
+    bool overrideUsesAlpha_ = true;
     Color override_{};
+    bool hasGradient_ = false;
+    Rect gradientArea_{};
+    Color gradientTop_{}, gradientBottom_{};
+    std::vector<std::shared_ptr<const Texture>>* keeper_ = nullptr;
 };
 
 class Graphic : public Behaviour {
@@ -81,6 +105,9 @@ public:
     void SetLayoutDirty() {}
 
 protected:
+    // The enclosing masks, rect masks and canvas groups let the point through (skip: a mask
+    // to leave out, the hole of a cut-out).
+    bool PassesFilters(Vector2 screenPoint, const Mask* skip) const;
     Color color_ = Color::white();
     bool raycastTarget_ = true;
 };

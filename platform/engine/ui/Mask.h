@@ -36,6 +36,7 @@ class CutoutMask : public Image {
 public:
     RectTransform* hole() const;
     void set_hole(RectTransform* rt) { hole_ = Ref<RectTransform>(rt); }
+    bool hasExplicitHole() const { return static_cast<bool>(hole_); }
     // The Mask the hole comes from when no hole is set.
     Mask* holeMask() const;
     bool Raycast(Vector2 screenPoint) const override;

@@ -1,6 +1,6 @@
 #pragma once
-// A text label. The font follows the text itself (CJK text falls back to a CJK face), so a
-// label needs no font setting; languageHint() only breaks ties for text that fits both.
+// A text label. The font follows the text itself (characters the Latin face lacks fall back
+// to a CJK face), so a label needs no font setting.
 #include <string>
 
 #include "platform/engine/render/TextRenderer.h"  // TextAnchor, FontStyle
@@ -38,7 +38,8 @@ public:
     void set_resizeTextMinSize(int v) { minSize_ = v > 0 ? v : 1; }
     int resizeTextMaxSize() const { return maxSize_; }
     void set_resizeTextMaxSize(int v) { maxSize_ = v > 0 ? v : 1; }
-    // A language name ("Japanese", "Korean", ...) to prefer its face; empty = decide from the text.
+    // The language the text is in: "Korean" draws CJK characters with the Korean face,
+    // anything else with the Japanese one (Hangul always takes the Korean face).
     const std::string& languageHint() const { return languageHint_; }
     void set_languageHint(std::string lang) { languageHint_ = std::move(lang); }
 
@@ -52,6 +53,14 @@ public:
     void Populate(DrawContext& ctx) override;
 
 private:
+    // Screen pixels per canvas unit of this text's canvas (layouts are made at that size).
+    float CanvasScale() const;
+    TextSettings Settings(float scale) const;
+    static TextLayout Fit(const std::string& text, const TextSettings& s);
+    Vector2 PreferredSize(bool wrapped) const;
+    // The layout for the current rect at scale, reused while nothing it depends on changes.
+    const TextLayout& LayoutAt(float scale) const;
+
     std::string text_;
     int fontSize_ = 14;
     FontStyle fontStyle_ = FontStyle::Normal;
@@ -64,6 +73,14 @@ private:
     int minSize_ = 10;
     int maxSize_ = 40;
     std::string languageHint_;
+
+    struct CachedLayout {
+        bool valid = false;
+        std::string text;
+        TextSettings settings;
+        TextLayout layout;
+    };
+    mutable CachedLayout cache_;
 };
 
 }  // namespace engine
