@@ -12,6 +12,7 @@
 #include "platform/engine/render/AnimationState.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/render/PolygonRenderer.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/render/Screen.h"
 #include "platform/engine/render/SpriteRenderer.h"
@@ -484,6 +485,27 @@ TEST_F(UiRender, SpritesSortByLayerThenOrderThenCreation) {
     Frame();
     EXPECT_TRUE(Near(screen.PixelAt(270 + 40, 480), kBlue));
     EXPECT_TRUE(Near(screen.PixelAt(270 + 52, 480), kBackground));
+}
+
+TEST_F(UiRender, PolygonsShareAMaterialWhoseTextureCanBeSwapped) {
+    auto material = std::make_shared<Material>();
+    material->mainTexture = SolidSprite(8, 8, kRed);
+    for (float x : {-1.0f, 1.0f}) {
+        GameObject* go = GameObject::Create("Piece");
+        go->transform()->set_position({x, 0, 0});
+        auto* piece = go->AddComponent<PolygonRenderer>();
+        piece->material = material;
+        piece->points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+        piece->uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    }
+    Frame();
+    EXPECT_TRUE(Near(screen.PixelAt(270 - 96, 480), kRed));
+    EXPECT_TRUE(Near(screen.PixelAt(270 + 96, 480), kRed));
+    material->mainTexture = SolidSprite(8, 8, kBlue);
+    Frame();
+    EXPECT_TRUE(Near(screen.PixelAt(270 - 96, 480), kBlue));
+    EXPECT_TRUE(Near(screen.PixelAt(270 + 96, 480), kBlue));
+    EXPECT_TRUE(Near(screen.PixelAt(270, 480), kBackground));
 }
 
 TEST_F(UiRender, CameraMainPrefersTheTaggedCamera) {

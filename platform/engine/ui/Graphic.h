@@ -33,6 +33,7 @@ public:
     // colour (a shadow) with c's alpha folded in when asked.
     Color Tint(Color c) const;
     void SetColorOverride(const Color* c, bool useGraphicAlpha = true);
+    bool overriding() const { return hasOverride_; }
     // Moves what is drawn next by offset local units (the shadow effect).
     void SetLocalOffset(Vector2 offset);
     // Local UI space (offset included) -> backend pixels.

@@ -15,6 +15,12 @@ bool SameSettings(const TextSettings& a, const TextSettings& b) {
            a.maxSize == b.maxSize && a.richText == b.richText && a.lineSpacing == b.lineSpacing && a.style == b.style &&
            a.cjkFace == b.cjkFace;
 }
+bool HasTagColours(const TextLayout& layout) {
+    for (const TextLine& line : layout.lines)
+        for (const TextRun& run : line.runs)
+            if (run.hasColor) return true;
+    return false;
+}
 }  // namespace
 
 float Text::CanvasScale() const {
@@ -100,7 +106,16 @@ void Text::Populate(DrawContext& ctx) {
     }
     ctx.UseScaledSpace(s);
     Rect box = DrawContext::ToList(rt->rect());
-    TextRenderer::Shared().Draw(ctx.list(), layout, {box.x * s, box.y * s}, ctx.Tint(color_));
+    Vector2 origin{box.x * s, box.y * s};
+    if (ctx.overriding() && HasTagColours(layout)) {
+        // A shadow is one colour: colour tags do not show through it.
+        TextLayout plain = layout;
+        for (TextLine& line : plain.lines)
+            for (TextRun& run : line.runs) run.hasColor = false;
+        TextRenderer::Shared().Draw(ctx.list(), plain, origin, ctx.Tint(color_));
+    } else {
+        TextRenderer::Shared().Draw(ctx.list(), layout, origin, ctx.Tint(color_));
+    }
     ctx.ResetTransform();
 }
 
