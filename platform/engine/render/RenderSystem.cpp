@@ -66,6 +66,8 @@ void RenderSystem::Render() {
 Color RenderSystem::BuildFrame(DrawList& list, PixelSize screen) {
     list.Clear();
     SyncScreen(screen);
+    // Camera-space canvases follow a camera that may have moved during this frame's updates.
+    Canvas::RefreshAll();
     stats_ = {};
     activeClip_.reset();
     Camera* cam = Camera::main();

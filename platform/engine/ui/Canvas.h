@@ -64,6 +64,7 @@ public:
     static std::vector<Graphic*> GraphicsInDrawOrder();
     // Refresh() on every root canvas.
     static void RefreshAll();
+    static void ForceUpdateCanvases() { RefreshAll(); }
     // This canvas's world space -> backend pixels (y down).
     Affine2D WorldToPixels();
 
