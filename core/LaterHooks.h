@@ -1,0 +1,35 @@
+#pragma once
+// Entry points of screens and services built on top of the core. Their owners fill these
+// slots when they start; an empty slot falls back to the plain behaviour noted beside it,
+// so the core runs (and is testable) on its own.
+#include <functional>
+#include <string_view>
+
+#include "core/WordIDs.h"
+
+struct LaterHooks {
+    // LevelLoader::LoadLevel(buildIndex). Empty: engine::SceneManager::LoadScene.
+    static inline std::function<void(int)> loadLevel;
+    // Toast::ShowMessage(word). Empty: the word is logged.
+    static inline std::function<void(WordIDs)> showToast;
+    // The popup layer opens MenuType::AppleShop. Empty: a log line.
+    static inline std::function<void()> openAppleShop;
+    // Kills every running tween before a mode's scene loads. Empty: nothing.
+    static inline std::function<void()> killAllTweens;
+    // SoundController plays the click sound at a volume. Empty: silence.
+    static inline std::function<void(float)> playClickSound;
+    // The network reachability service: true when any network is reachable. Empty: reachable.
+    static inline std::function<bool()> isInternetReachable;
+    // Firebase crash reporting records an exception text. Empty: an error log line.
+    static inline std::function<void(std::string_view)> recordException;
+
+    static void Reset() {
+        loadLevel = {};
+        showToast = {};
+        openAppleShop = {};
+        killAllTweens = {};
+        playClickSound = {};
+        isInternetReachable = {};
+        recordException = {};
+    }
+};

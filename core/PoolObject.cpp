@@ -1,0 +1,5 @@
+#include "core/PoolObject.h"
+
+void PoolObject::OnDisable() {
+    if (returnAction_) returnAction_(this);
+}

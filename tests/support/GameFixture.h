@@ -1,0 +1,48 @@
+#pragma once
+// A small fixture for unit tests of game code: a fresh engine, in-memory settings, a fixed
+// clock and seed, captured log lines and empty hooks. Header-only.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/LaterHooks.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/DateTime.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Settings.h"
+
+class GameFixture : public ::testing::Test {
+protected:
+    static engine::DateTime FixedNow() {
+        return engine::DateTime::FromYmd(2026, 3, 14, 9, 30, 0, engine::DateTimeKind::Utc);
+    }
+
+    GameFixture() {
+        engine::PlayerPrefs::Use(std::make_shared<engine::MemorySettings>());
+        engine::Clock::SetFixed(FixedNow());
+        engine::Clock::SetLocalOffset(engine::TimeSpan::Zero());
+        engine::Random::InitState(1234);
+        engine::Log::StartCapture();
+        engine::Log::ClearCaptured();
+        LaterHooks::Reset();
+    }
+
+    ~GameFixture() override {
+        LaterHooks::Reset();
+        engine::Log::StopCapture();
+        engine::Clock::UseSystem();
+        engine::Clock::UseSystemLocalOffset();
+    }
+
+    // Steps `seconds` of time in frames of `frame` seconds.
+    void Step(double seconds, double frame = 1.0 / 60.0) {
+        for (double t = 0; t < seconds - 1e-9; t += frame) eng.Step(frame);
+    }
+    void StepFrames(int frames, double frame = 1.0 / 60.0) {
+        for (int i = 0; i < frames; ++i) eng.Step(frame);
+    }
+
+    engine::Engine eng;
+};
