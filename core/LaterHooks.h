@@ -3,7 +3,6 @@
 // slots when they start; an empty slot falls back to the plain behaviour noted beside it,
 // so the core runs (and is testable) on its own.
 #include <functional>
-#include <string_view>
 
 #include "core/WordIDs.h"
 
@@ -14,22 +13,13 @@ struct LaterHooks {
     static inline std::function<void(WordIDs)> showToast;
     // The popup layer opens MenuType::AppleShop. Empty: a log line.
     static inline std::function<void()> openAppleShop;
-    // Kills every running tween before a mode's scene loads. Empty: nothing.
-    static inline std::function<void()> killAllTweens;
     // SoundController plays the click sound at a volume. Empty: silence.
     static inline std::function<void(float)> playClickSound;
-    // The network reachability service: true when any network is reachable. Empty: reachable.
-    static inline std::function<bool()> isInternetReachable;
-    // Firebase crash reporting records an exception text. Empty: an error log line.
-    static inline std::function<void(std::string_view)> recordException;
 
     static void Reset() {
         loadLevel = {};
         showToast = {};
         openAppleShop = {};
-        killAllTweens = {};
         playClickSound = {};
-        isInternetReachable = {};
-        recordException = {};
     }
 };

@@ -15,6 +15,8 @@
 #include "platform/engine/render/RichText.h"
 #include "platform/engine/render/Texture.h"
 #include "platform/engine/tween/TweenSystem.h"
+#include "platform/services/firebase/CrashLog.h"
+#include "platform/services/net/Reachability.h"
 
 using engine::TimeSpan;
 
@@ -31,6 +33,15 @@ void Utils::DestroyObject(const engine::Component* component) {
     for (engine::Transform* child : component->transform()->children()) engine::Destroy(child->gameObject());
 }
 
+void Utils::OnButtonPressed(engine::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(action));
+    button->onClick.AddListener([] {
+        if (LaterHooks::playClickSound) LaterHooks::playClickSound(1.0f);
+    });
+}
+
 std::shared_ptr<engine::Sprite> Utils::LoadSpriteFromResource(std::string_view path) {
     return engine::SpriteRegistry::Get(path);
 }
@@ -43,8 +54,7 @@ engine::Color Utils::ColorHexToRGB(std::string_view value) {
 }
 
 bool Utils::CheckInternet(bool withToast) {
-    const bool reachable = !LaterHooks::isInternetReachable || LaterHooks::isInternetReachable();
-    if (reachable) return true;
+    if (engine::services::Reachability::IsReachable()) return true;
     if (withToast) {
         if (LaterHooks::showToast) LaterHooks::showToast(WordIDs::CheckInternetID);
     }
@@ -54,11 +64,7 @@ bool Utils::CheckInternet(bool withToast) {
 
 void Utils::CrashlyticsLog(const std::exception& exception) {
     if (!CheckInternet(false)) return;
-    if (LaterHooks::recordException) {
-        LaterHooks::recordException(exception.what());
-    } else {
-        engine::Log::Errorf("[Utils] {}", exception.what());
-    }
+    engine::services::CrashLog::Instance().RecordException(exception);
 }
 
 int Utils::GetPercentOf(int value, int percent) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
 
@@ -43,6 +45,8 @@ public:
     // Destroys every child of the component's object at the end of the frame.
     static void DestroyObject(const engine::Component* component);
     static std::shared_ptr<engine::Sprite> LoadSpriteFromResource(std::string_view path);
+    // Replaces the button's click listeners with action, followed by the click sound.
+    static void OnButtonPressed(engine::Button* button, std::function<void()> action);
     // "#" + value read as an HTML colour (RRGGBB, RRGGBBAA); anything else gives white (logged).
     static engine::Color ColorHexToRGB(std::string_view value);
     static engine::Vector3 SetVector3(engine::Vector3, float x, float y, float z) { return {x, y, z}; }

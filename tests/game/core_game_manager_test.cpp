@@ -15,6 +15,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/tween/TweenSystem.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -223,10 +224,13 @@ TEST_F(GameManagerTest, ModeStartsSetTheFlagsAndLoadTheSceneAfterADelay) {
     gm.LoadChallenge(3);
     EXPECT_EQ(gm.gameMode, GameMode::Challenge);
     EXPECT_EQ(gm.selectedChallenge, 3);
+    float faded = 0;
+    engine::Tweens().To<float>([&] { return faded; }, [&](float v) { faded = v; }, 1.0f, 5.0f);
     gm.LoadNormalMode();
     EXPECT_EQ(gm.gameMode, GameMode::Normal);
     Step(0.25, 0.05);
     EXPECT_EQ(loads, (std::vector<int>{4, 3, 2}));
+    EXPECT_EQ(engine::Tweens().ActiveCount(), 0);  // every tween stopped before the load
 }
 
 TEST_F(GameManagerTest, NotEnoughCoinShowsTheToastThenTheAppleShop) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/tween/TweenSystem.h"
+#include "platform/services/firebase/CrashLog.h"
+#include "platform/services/net/Reachability.h"
 #include "tests/support/GameFixture.h"
 
 using engine::TimeSpan;
+using engine::services::Reachability;
 
 namespace {
 
@@ -74,7 +78,7 @@ TEST_F(UtilsTest, CheckInternetOfflineLogsAndToastsOnlyWhenAsked) {
     std::vector<WordIDs> toasts;
     LaterHooks::showToast = [&](WordIDs id) { toasts.push_back(id); };
     EXPECT_TRUE(Utils::CheckInternet(true));
-    LaterHooks::isInternetReachable = [] { return false; };
+    Reachability::SetReachable(false);
     EXPECT_FALSE(Utils::CheckInternet(false));
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(engine::Log::Contains("Error. Check internet connection!"));
@@ -83,12 +87,22 @@ TEST_F(UtilsTest, CheckInternetOfflineLogsAndToastsOnlyWhenAsked) {
 }
 
 TEST_F(UtilsTest, CrashLogIsSentOnlyOnline) {
-    std::vector<std::string> sent;
-    LaterHooks::recordException = [&](std::string_view what) { sent.emplace_back(what); };
     Utils::CrashlyticsLog(std::runtime_error("boom"));
-    LaterHooks::isInternetReachable = [] { return false; };
+    Reachability::SetReachable(false);
     Utils::CrashlyticsLog(std::runtime_error("lost"));
-    EXPECT_EQ(sent, (std::vector<std::string>{"boom"}));
+    const auto& lines = engine::services::CrashLog::Instance().Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("boom"), std::string::npos);
+}
+
+TEST_F(UtilsTest, ButtonsRunTheirActionThenTheClick) {
+    std::vector<std::string> calls;
+    LaterHooks::playClickSound = [&](float volume) { calls.push_back("click " + std::to_string(volume)); };
+    auto* button = engine::GameObject::CreateUI("Button")->AddComponent<engine::Button>();
+    button->onClick.AddListener([&] { calls.push_back("old"); });
+    Utils::OnButtonPressed(button, [&] { calls.push_back("action"); });
+    button->onClick.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"action", "click 1.000000"}));
 }
 
 TEST_F(UtilsTest, RandomItemNeverIndexesAnEmptyList) {

@@ -1,17 +1,23 @@
 #pragma once
 // A small fixture for unit tests of game code: a fresh engine, in-memory settings, a fixed
-// clock and seed, captured log lines and empty hooks. Header-only.
+// clock and seed, a private data folder, default service stand-ins, captured log lines and
+// empty hooks. Header-only.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/LaterHooks.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Settings.h"
+#include "platform/services/Services.h"
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -20,6 +26,10 @@ protected:
     }
 
     GameFixture() {
+        dataDir_ = std::filesystem::temp_directory_path() / ("torvane_game_fixture_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dataDir_);
+        engine::DataFolder::SetPath(dataDir_);
+        engine::services::Services::Get().Reset();
         engine::PlayerPrefs::Use(std::make_shared<engine::MemorySettings>());
         engine::Clock::SetFixed(FixedNow());
         engine::Clock::SetLocalOffset(engine::TimeSpan::Zero());
@@ -31,6 +41,10 @@ protected:
 
     ~GameFixture() override {
         LaterHooks::Reset();
+        engine::services::Services::Get().Reset();
+        engine::DataFolder::SetPath({});
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
         engine::Log::StopCapture();
         engine::Clock::UseSystem();
         engine::Clock::UseSystemLocalOffset();
@@ -45,4 +59,7 @@ protected:
     }
 
     engine::Engine eng;
+
+private:
+    std::filesystem::path dataDir_;
 };
