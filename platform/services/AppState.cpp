@@ -11,7 +11,7 @@ void AppStateNotifier::Raise(AppState state) {
     if (state == current_) return;
     current_ = state;
     Log::Infof("[AppState] {}", state == AppState::Foreground ? "foreground" : "background");
-    delivery_.NextFrame([this, state] { AppStateChanged.Raise(state); });
+    delivery_.NextFrame([this, state] { AppStateChanged.Invoke(state); });
 }
 
 }  // namespace engine::services

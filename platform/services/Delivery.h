@@ -4,8 +4,10 @@
 // (Services::Reset) are dropped instead of reaching a dead object.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/services/ServiceScript.h"
+#include "platform/services/Task.h"
 
 namespace engine::services {
 
@@ -23,6 +25,19 @@ public:
     // Schedules an answer the way the script says: after the script's delay (or usualDelay,
     // or the late delay), or not at all for "never". Returns false for "never".
     bool Answer(const CallScript& call, double usualDelay, std::function<void()> work) const;
+
+    // Answers a task the way the script says: on the later frame, work fills the result or
+    // returns the error the task faults with.
+    template <typename T, typename Work>
+    Task<T> AnswerTask(const CallScript& call, double usualDelay, Work work) const {
+        TaskSource<T> source;
+        Answer(call, usualDelay, [source, work]() mutable {
+            T result{};
+            if (std::optional<ServiceError> error = work(result)) source.SetError(std::move(*error));
+            else source.SetResult(std::move(result));
+        });
+        return source.GetTask();
+    }
 
     // Wraps work for someone else to call later (the presenter): it runs only while the owner lives.
     std::function<void()> Guard(std::function<void()> work) const {

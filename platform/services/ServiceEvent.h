@@ -1,7 +1,7 @@
 #pragma once
-// A multicast event as the ad and cloud SDKs expose them: handlers are added and removed by
-// token and raised in the order they were added. Raising works on a copy of the handler list,
-// so a handler may add or remove handlers (the change applies from the next raise).
+// A multicast event as the ad and cloud SDKs expose them: listeners are added and removed
+// by id and called in the order they were added. Invoke works on a copy of the list, so a
+// listener may add or remove listeners (the change applies from the next call).
 #include <functional>
 #include <utility>
 #include <vector>
@@ -11,31 +11,32 @@ namespace engine::services {
 template <typename... Args>
 class ServiceEvent {
 public:
-    using Handler = std::function<void(Args...)>;
+    using Listener = std::function<void(Args...)>;
 
-    int Add(Handler handler) {
-        const int token = ++lastToken_;
-        handlers_.push_back({token, std::move(handler)});
-        return token;
+    int AddListener(Listener listener) {
+        if (!listener) return 0;
+        const int id = nextId_++;
+        listeners_.push_back({id, std::move(listener)});
+        return id;
     }
-    void Remove(int token) {
-        std::erase_if(handlers_, [token](const Entry& e) { return e.token == token; });
+    void RemoveListener(int id) {
+        std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
     }
-    void Clear() { handlers_.clear(); }
-    size_t Count() const { return handlers_.size(); }
+    void RemoveAllListeners() { listeners_.clear(); }
+    int GetListenerCount() const { return static_cast<int>(listeners_.size()); }
 
-    void Raise(Args... args) const {
-        const auto copy = handlers_;
-        for (const auto& e : copy) e.handler(args...);
+    void Invoke(Args... args) const {
+        const std::vector<Entry> snapshot = listeners_;
+        for (const Entry& e : snapshot) e.fn(args...);
     }
 
 private:
     struct Entry {
-        int token;
-        Handler handler;
+        int id;
+        Listener fn;
     };
-    std::vector<Entry> handlers_;
-    int lastToken_ = 0;
+    std::vector<Entry> listeners_;
+    int nextId_ = 1;
 };
 
 }  // namespace engine::services

@@ -61,7 +61,7 @@ void MaxSdk::InitializeSdk() {
         configuration.countryCode = call.Field<std::string>("countryCode", "US");
         initialized_ = configuration.isSuccessfullyInitialized;
         Log::Infof("[MAX] initialized: {}", initialized_);
-        OnSdkInitializedEvent.Raise(configuration);
+        OnSdkInitializedEvent.Invoke(configuration);
     });
 }
 
@@ -115,11 +115,11 @@ void MaxSdk::Load(AdFormat format, const std::string& adUnitId) {
             const MaxErrorInfo error = !reachable ? Error(MaxErrorCode::NoNetwork, "No network connection.")
                                        : !fill    ? Error(MaxErrorCode::NoFill, "No fill.")
                                                   : MaxErrorInfo{call.code, "The ad failed to load.", 0, {}};
-            events.OnAdLoadFailedEvent.Raise(adUnitId, error);
+            events.OnAdLoadFailedEvent.Invoke(adUnitId, error);
             return;
         }
         u.ready = true;
-        events.OnAdLoadedEvent.Raise(adUnitId, InfoFor(format, adUnitId));
+        events.OnAdLoadedEvent.Invoke(adUnitId, InfoFor(format, adUnitId));
     });
 }
 
@@ -128,7 +128,7 @@ void MaxSdk::Show(AdFormat format, const std::string& adUnitId) {
     const MaxAdInfo info = InfoFor(format, adUnitId);
     auto failLater = [this, format, adUnitId, info](MaxErrorInfo error) {
         delivery_.NextFrame([this, format, adUnitId, info, error] {
-            EventsFor(format).OnAdDisplayFailedEvent.Raise(adUnitId, error, info);
+            EventsFor(format).OnAdDisplayFailedEvent.Invoke(adUnitId, error, info);
         });
     };
     if (!unit.ready) return failLater(Error(MaxErrorCode::AdNotReady, "The ad is not ready."));
@@ -139,18 +139,18 @@ void MaxSdk::Show(AdFormat format, const std::string& adUnitId) {
     delivery_.Answer(call, 0, [this, format, adUnitId, info, failLater] {
         FullScreenAdHandlers handlers;
         handlers.opened = [this, format, adUnitId, info] {
-            EventsFor(format).OnAdDisplayedEvent.Raise(adUnitId, info);
-            EventsFor(format).OnAdRevenuePaidEvent.Raise(adUnitId, info);
+            EventsFor(format).OnAdDisplayedEvent.Invoke(adUnitId, info);
+            EventsFor(format).OnAdRevenuePaidEvent.Invoke(adUnitId, info);
         };
         if (format == AdFormat::Rewarded) {
             const auto r = Services::Get().Script().ValueFor(kService, adUnitId, "reward", nlohmann::json::object());
             const MaxReward reward{JsonText(r, "label", "Reward"), JsonValue(r, "amount", 1)};
             handlers.rewardEarned = [this, adUnitId, info, reward] {
-                Rewarded.OnAdReceivedRewardEvent.Raise(adUnitId, reward, info);
+                Rewarded.OnAdReceivedRewardEvent.Invoke(adUnitId, reward, info);
             };
         }
-        handlers.clicked = [this, format, adUnitId, info] { EventsFor(format).OnAdClickedEvent.Raise(adUnitId, info); };
-        handlers.closed = [this, format, adUnitId, info] { EventsFor(format).OnAdHiddenEvent.Raise(adUnitId, info); };
+        handlers.clicked = [this, format, adUnitId, info] { EventsFor(format).OnAdClickedEvent.Invoke(adUnitId, info); };
+        handlers.closed = [this, format, adUnitId, info] { EventsFor(format).OnAdHiddenEvent.Invoke(adUnitId, info); };
         // The presenter calls these later; a reset SDK must not be reached.
         for (auto* h : {&handlers.opened, &handlers.rewardEarned, &handlers.clicked, &handlers.closed}) {
             if (*h) *h = delivery_.Guard(std::move(*h));
@@ -180,15 +180,15 @@ void MaxSdk::LoadBanner(const std::string& adUnitId, int generation) {
         auto it = banners_.find(adUnitId);
         if (it == banners_.end() || it->second.generation != generation) return;
         if (!call.Succeeds() || !fill) {
-            Banner.OnAdLoadFailedEvent.Raise(adUnitId, !reachable ? Error(MaxErrorCode::NoNetwork, "No network connection.")
+            Banner.OnAdLoadFailedEvent.Invoke(adUnitId, !reachable ? Error(MaxErrorCode::NoNetwork, "No network connection.")
                                                        : !fill    ? Error(MaxErrorCode::NoFill, "No fill.")
                                                                   : MaxErrorInfo{call.code, "The banner failed to load.", 0, {}});
         } else {
             it->second.loaded = true;
             UpdateStrip(adUnitId);
             const MaxAdInfo info = InfoFor(AdFormat::Banner, adUnitId);
-            Banner.OnAdLoadedEvent.Raise(adUnitId, info);
-            Banner.OnAdRevenuePaidEvent.Raise(adUnitId, info);
+            Banner.OnAdLoadedEvent.Invoke(adUnitId, info);
+            Banner.OnAdRevenuePaidEvent.Invoke(adUnitId, info);
         }
         const double refresh =
             Services::Get().Script().ValueForAs<double>(kService, adUnitId, "refresh", kDefaultBannerRefresh);

@@ -60,31 +60,24 @@ std::string CloudAuth::PlayerName() const {
 template <typename T, typename Work>
 Task<T> CloudAuth::Run(const char* callName, Work work) {
     Log::Infof("[CloudAuth] {} requested", callName);
-    TaskSource<T> source;
     const bool reachable = Reachability::IsReachable();
     const CallScript call = Services::Get().Script().Next("cloud", callName);
-    delivery_.Answer(call, kUsualDelay, [source, call, reachable, work, callName] {
+    return delivery_.AnswerTask<T>(call, kUsualDelay, [call, reachable, work, callName](T& result) {
         std::optional<ServiceError> error;
-        T result{};
         if (!reachable) error = AuthError(AuthErrorCode::Network, "The network is not reachable.");
         else if (!CloudServices::Instance().IsInitialized())
             error = AuthError(AuthErrorCode::NotInitialized, "The services are not initialised.");
         else if (!call.Succeeds()) error = AuthError(static_cast<AuthErrorCode>(call.code), "The request failed.");
         else error = work(result);
-        if (error) {
-            Log::Warningf("[CloudAuth] {} failed: {} ({})", callName, error->message, error->code);
-            source.SetError(*error);
-            return;
-        }
-        source.SetResult(std::move(result));
+        if (error) Log::Warningf("[CloudAuth] {} failed: {} ({})", callName, error->message, error->code);
+        return error;
     });
-    return source.GetTask();
 }
 
 void CloudAuth::FinishSignIn(const std::string& playerId) {
     playerId_ = playerId;
     Log::Info("[CloudAuth] signed in");
-    SignedIn.Raise();
+    SignedIn.Invoke();
 }
 
 Task<> CloudAuth::SignInWithGooglePlayGamesAsync(const std::string& authCode) {
@@ -93,7 +86,7 @@ Task<> CloudAuth::SignInWithGooglePlayGamesAsync(const std::string& authCode) {
         const auto user = ServerAuthCodes::Instance().Redeem(authCode);
         if (!user) {
             const ServiceError e = AuthError(AuthErrorCode::InvalidParameters, "The auth code is invalid or was already used.");
-            SignInFailed.Raise(e);
+            SignInFailed.Invoke(e);
             return e;
         }
         auto& store = CloudLeaderboard::Instance().Store();

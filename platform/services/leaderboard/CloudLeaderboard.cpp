@@ -74,12 +74,10 @@ bool CloudLeaderboard::IsBoard(const std::string& leaderboardId) const {
 template <typename T, typename Work>
 Task<T> CloudLeaderboard::Run(const char* callName, const std::string& leaderboardId, Work work) {
     Log::Infof("[Leaderboard] {} on {}", callName, leaderboardId);
-    TaskSource<T> source;
     const bool reachable = Reachability::IsReachable();
     const CallScript call = Services::Get().Script().Next("leaderboard", callName);
-    delivery_.Answer(call, kUsualDelay, [this, source, call, reachable, work, callName, leaderboardId] {
+    return delivery_.AnswerTask<T>(call, kUsualDelay, [this, call, reachable, work, callName, leaderboardId](T& result) {
         std::optional<ServiceError> error;
-        T result{};
         if (!reachable) error = BoardError(LeaderboardErrorCode::Network, "The network is not reachable.");
         else if (!CloudAuth::Instance().IsSignedIn())
             error = BoardError(LeaderboardErrorCode::NotSignedIn, "No player is signed in.");
@@ -88,14 +86,9 @@ Task<T> CloudLeaderboard::Run(const char* callName, const std::string& leaderboa
         else if (!call.Succeeds())
             error = BoardError(static_cast<LeaderboardErrorCode>(call.code), "The request failed.");
         else error = work(result);
-        if (error) {
-            Log::Warningf("[Leaderboard] {} failed: {} ({})", callName, error->message, error->code);
-            source.SetError(*error);
-            return;
-        }
-        source.SetResult(std::move(result));
+        if (error) Log::Warningf("[Leaderboard] {} failed: {} ({})", callName, error->message, error->code);
+        return error;
     });
-    return source.GetTask();
 }
 
 Task<LeaderboardEntry> CloudLeaderboard::AddPlayerScoreAsync(const std::string& leaderboardId, double score,

@@ -31,7 +31,7 @@ bool GameLauncher::LoadGameActivity(const std::string& gameUrl, const std::strin
     inGame_ = true;
     const int visit = ++visit_;
     AppStateNotifier::Instance().Raise(AppState::Background);
-    delivery_.NextFrame([this] { Left.Raise(); });
+    delivery_.NextFrame([this] { Left.Invoke(); });
     const double returnAfter = Services::Get().Script().ValueAs<double>("gameLauncher", "returnAfter", 3.0);
     if (returnAfter > 0) {
         delivery_.After(returnAfter, [this, visit] {
@@ -46,7 +46,7 @@ void GameLauncher::ReturnNow() {
     inGame_ = false;
     Log::Info("[GameLauncher] back from the game");
     AppStateNotifier::Instance().Raise(AppState::Foreground);
-    delivery_.NextFrame([this] { Returned.Raise(); });
+    delivery_.NextFrame([this] { Returned.Invoke(); });
 }
 
 }  // namespace engine::services
