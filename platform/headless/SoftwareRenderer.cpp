@@ -18,17 +18,52 @@ constexpr uint64_t kEvictAfterFrames = 300;
 inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | (g << 8) | (b << 16) | (a << 24); }
 inline uint32_t Chan(uint32_t p, int i) { return (p >> (i * 8)) & 255u; }
 
-// src is premultiplied 0..255 per channel.
-inline void BlendOver(uint32_t& dst, uint32_t sr, uint32_t sg, uint32_t sb, uint32_t sa) {
+// Two 8-bit channels per 16-bit lane: (a * (256 - w) + b * w) / 256 for w in 0..256.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+    uint32_t rb = (((a & 0x00FF00FFu) * (256 - w) + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    uint32_t ag = (((a >> 8) & 0x00FF00FFu) * (256 - w) + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// Every channel times k / 256, k in 0..256.
+inline uint32_t Scale(uint32_t p, uint32_t k) {
+    uint32_t rb = (((p & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
+    uint32_t ag = (((p >> 8) & 0x00FF00FFu) * k) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// Premultiplied "over". Channels of a premultiplied source never exceed its alpha, so the
+// lanes cannot carry into each other.
+inline void BlendOver(uint32_t& dst, uint32_t src) {
+    uint32_t sa = src >> 24;
     if (sa == 0) return;
-    if (sa >= 255) {
-        dst = Pack(sr, sg, sb, 255);
+    if (sa == 255) {
+        dst = src;
         return;
     }
-    uint32_t inv = 255 - sa;
-    uint32_t d = dst;
-    auto mix = [inv](uint32_t s, uint32_t dc) { return std::min(255u, s + (dc * inv + 127) / 255); };
-    dst = Pack(mix(sr, Chan(d, 0)), mix(sg, Chan(d, 1)), mix(sb, Chan(d, 2)), mix(sa, Chan(d, 3)));
+    dst = src + Scale(dst, 256 - (sa + (sa >> 7)));
+}
+
+// Premultiplied colour words with channels in 0..256 (256 = full), for modulating texels.
+struct Tint {
+    uint32_t r, g, b, a;
+    bool Opaque() const { return r == 256 && g == 256 && b == 256 && a == 256; }
+    bool Grey() const { return r == a && g == a && b == a; }
+    uint32_t Word() const {  // the colour itself as a premultiplied pixel
+        auto c = [](uint32_t v) { return std::min(255u, v * 255 / 256); };
+        return Pack(c(r), c(g), c(b), c(a));
+    }
+    uint32_t Apply(uint32_t t) const {
+        if (Opaque()) return t;
+        if (Grey()) return Scale(t, a);
+        return Pack((Chan(t, 0) * r) >> 8, (Chan(t, 1) * g) >> 8, (Chan(t, 2) * b) >> 8, (Chan(t, 3) * a) >> 8);
+    }
+};
+
+Tint MakeTint(float r, float g, float b, float a) {
+    a = math::Clamp01(a);
+    auto q = [a](float c) { return static_cast<uint32_t>(math::Clamp01(c) * a * 256.0f + 0.5f); };
+    return {q(r), q(g), q(b), static_cast<uint32_t>(a * 256.0f + 0.5f)};
 }
 
 inline int64_t ToFixed(float v) { return static_cast<int64_t>(std::lround(v * kSub)); }
@@ -77,6 +112,7 @@ Plane MakePlane(const Vertex& v0, const Vertex& v1, const Vertex& v2, float a0, 
     return p;
 }
 
+// Walks texel coordinates in 16.16 fixed point along a span.
 struct Sampler {
     const uint32_t* texels;
     int w, h;
@@ -87,26 +123,33 @@ struct Sampler {
         y = std::clamp(y, 0, h - 1);
         return texels[static_cast<size_t>(y) * w + x];
     }
-
-    uint32_t Sample(float u, float v) const {
-        float fx = u * w - 0.5f, fy = v * h - 0.5f;
-        if (!smooth) return Fetch(static_cast<int>(std::floor(fx + 0.5f)), static_cast<int>(std::floor(fy + 0.5f)));
-        // Clamp before converting: wild uvs must not overflow the integer maths.
-        fx = std::clamp(fx, -1.0f, static_cast<float>(w));
-        fy = std::clamp(fy, -1.0f, static_cast<float>(h));
-        int ix = static_cast<int>(std::floor(fx * 256.0f)), iy = static_cast<int>(std::floor(fy * 256.0f));
-        int x0 = ix >> 8, y0 = iy >> 8;
-        uint32_t wx = static_cast<uint32_t>(ix & 255), wy = static_cast<uint32_t>(iy & 255);
+    // u, v over the texture to fixed texel coordinates (centres at .5 for bilinear).
+    int64_t FixedX(float u) const { return Fixed(u * w - (smooth ? 0.5f : 0.0f)); }
+    int64_t FixedY(float v) const { return Fixed(v * h - (smooth ? 0.5f : 0.0f)); }
+    static int64_t Fixed(float t) {
+        t = std::clamp(t, -4.0f, 1e6f);  // wild coordinates only need to clamp to an edge
+        return static_cast<int64_t>(std::floor(t * 65536.0f));
+    }
+    uint32_t At(int64_t fx, int64_t fy) const {
+        int x0 = static_cast<int>(fx >> 16), y0 = static_cast<int>(fy >> 16);
+        if (!smooth) return Fetch(x0, y0);
+        uint32_t wx = static_cast<uint32_t>((fx >> 8) & 255), wy = static_cast<uint32_t>((fy >> 8) & 255);
         uint32_t p00 = Fetch(x0, y0), p10 = Fetch(x0 + 1, y0), p01 = Fetch(x0, y0 + 1), p11 = Fetch(x0 + 1, y0 + 1);
-        if (p00 == p10 && p00 == p01 && p00 == p11) return p00;
-        uint32_t out = 0;
-        for (int c = 0; c < 4; ++c) {
-            uint32_t top = Chan(p00, c) * (256 - wx) + Chan(p10, c) * wx;
-            uint32_t bottom = Chan(p01, c) * (256 - wx) + Chan(p11, c) * wx;
-            uint32_t value = (top * (256 - wy) + bottom * wy + 32768) >> 16;
-            out |= std::min(255u, value) << (c * 8);
-        }
-        return out;
+        return Lerp(Lerp(p00, p10, wx), Lerp(p01, p11, wx), wy);
+    }
+    // The same without edge clamping, for spans known to stay inside.
+    uint32_t AtInside(int64_t fx, int64_t fy) const {
+        const uint32_t* p = texels + static_cast<size_t>(fy >> 16) * w + (fx >> 16);
+        if (!smooth) return *p;
+        uint32_t wx = static_cast<uint32_t>((fx >> 8) & 255), wy = static_cast<uint32_t>((fy >> 8) & 255);
+        return Lerp(Lerp(p[0], p[1], wx), Lerp(p[w], p[w + 1], wx), wy);
+    }
+    // Whether every sample from (fx, fy) over n steps reads inside the texture.
+    bool Inside(int64_t fx, int64_t fy, int64_t dfx, int64_t dfy, int n) const {
+        int64_t ex = fx + dfx * (n - 1), ey = fy + dfy * (n - 1);
+        int64_t maxX = static_cast<int64_t>(w - (smooth ? 2 : 1)) << 16, maxY = static_cast<int64_t>(h - (smooth ? 2 : 1)) << 16;
+        auto in = [](int64_t a, int64_t lo, int64_t hi) { return a >= lo && a <= hi; };
+        return in(fx, 0, maxX) && in(ex, 0, maxX) && in(fy, 0, maxY) && in(ey, 0, maxY);
     }
 };
 
@@ -250,42 +293,41 @@ void SoftwareRenderer::DrawTriangle(const Vertex& v0, const Vertex& in1, const V
         float fy = static_cast<float>(y), fxs = static_cast<float>(xs);
         float r = pr.At(fxs, fy), g = pg.At(fxs, fy), b = pb.At(fxs, fy), a = pa.At(fxs, fy);
 
-        auto colourWord = [](float cr, float cg, float cb, float ca, uint32_t& wr, uint32_t& wg, uint32_t& wb,
-                             uint32_t& wa) {
-            ca = math::Clamp01(ca);
-            wa = static_cast<uint32_t>(ca * 256.0f + 0.5f);
-            wr = static_cast<uint32_t>(math::Clamp01(cr) * ca * 256.0f + 0.5f);
-            wg = static_cast<uint32_t>(math::Clamp01(cg) * ca * 256.0f + 0.5f);
-            wb = static_cast<uint32_t>(math::Clamp01(cb) * ca * 256.0f + 0.5f);
-        };
-
-        if (!sampler && !colourVariesInX) {
-            uint32_t wr, wg, wb, wa;
-            colourWord(r, g, b, a, wr, wg, wb, wa);
-            uint32_t sr = std::min(255u, wr * 255 / 256), sg = std::min(255u, wg * 255 / 256);
-            uint32_t sb = std::min(255u, wb * 255 / 256), sa = std::min(255u, wa * 255 / 256);
-            if (sa >= 255) {
-                std::fill(row + xs, row + xe + 1, Pack(sr, sg, sb, 255));
+        if (!colourVariesInX) {
+            Tint tint = MakeTint(r, g, b, a);
+            if (!sampler) {
+                uint32_t word = tint.Word();
+                if ((word >> 24) == 255) {
+                    std::fill(row + xs, row + xe + 1, word);
+                } else {
+                    for (int x = xs; x <= xe; ++x) BlendOver(row[x], word);
+                }
+                continue;
+            }
+            float u = pu.At(fxs, fy), v = pv.At(fxs, fy);
+            int64_t tx = sampler->FixedX(u), ty = sampler->FixedY(v);
+            const auto dtx = static_cast<int64_t>(pu.dx * sampler->w * 65536.0f);
+            const auto dty = static_cast<int64_t>(pv.dx * sampler->h * 65536.0f);
+            if (sampler->Inside(tx, ty, dtx, dty, xe - xs + 1)) {
+                if (tint.Opaque()) {
+                    for (int x = xs; x <= xe; ++x, tx += dtx, ty += dty) BlendOver(row[x], sampler->AtInside(tx, ty));
+                } else {
+                    for (int x = xs; x <= xe; ++x, tx += dtx, ty += dty) {
+                        BlendOver(row[x], tint.Apply(sampler->AtInside(tx, ty)));
+                    }
+                }
             } else {
-                for (int x = xs; x <= xe; ++x) BlendOver(row[x], sr, sg, sb, sa);
+                for (int x = xs; x <= xe; ++x, tx += dtx, ty += dty) BlendOver(row[x], tint.Apply(sampler->At(tx, ty)));
             }
             continue;
         }
 
         float u = pu.At(fxs, fy), v = pv.At(fxs, fy);
         for (int x = xs; x <= xe; ++x) {
-            uint32_t wr, wg, wb, wa;
-            colourWord(r, g, b, a, wr, wg, wb, wa);
-            if (sampler) {
-                uint32_t t = sampler->Sample(u, v);
-                BlendOver(row[x], (Chan(t, 0) * wr) >> 8, (Chan(t, 1) * wg) >> 8, (Chan(t, 2) * wb) >> 8,
-                          (Chan(t, 3) * wa) >> 8);
-                u += pu.dx;
-                v += pv.dx;
-            } else {
-                BlendOver(row[x], std::min(255u, wr * 255 / 256), std::min(255u, wg * 255 / 256),
-                          std::min(255u, wb * 255 / 256), std::min(255u, wa * 255 / 256));
-            }
+            Tint tint = MakeTint(r, g, b, a);
+            BlendOver(row[x], sampler ? tint.Apply(sampler->At(sampler->FixedX(u), sampler->FixedY(v))) : tint.Word());
+            u += pu.dx;
+            v += pv.dx;
             r += pr.dx;
             g += pg.dx;
             b += pb.dx;

@@ -108,16 +108,28 @@ struct TextRenderer::Impl {
             Log::Errorf("[Text] Font engine did not start: {}", TTF_GetError());
             return;
         }
-        if (!FcInit()) Log::Warning("[Text] fontconfig did not start");
-        files[static_cast<int>(FontFace::Latin)] = FindFont("DejaVu Sans:style=Bold");
-        files[static_cast<int>(FontFace::Japanese)] = FindFont("Noto Sans CJK JP:style=Bold:lang=ja");
-        files[static_cast<int>(FontFace::Korean)] = FindFont("Noto Sans CJK KR:style=Bold:lang=ko");
+        FindFonts();
         for (int f = 0; f < kFaceCount; ++f) {
             if (!files[f]) Log::Warningf("[Text] No font found for face {}", f);
         }
         if (!Font(FontFace::Latin, 16, false)) {
             Log::Error("[Text] The main font cannot be opened; text will not be drawn");
         }
+    }
+
+    // fontconfig is only needed to find the files; it is shut down again so that nothing of it
+    // stays allocated for the life of the process.
+    void FindFonts() {
+        static std::mutex fontconfigMutex;
+        std::lock_guard lock(fontconfigMutex);
+        if (!FcInit()) {
+            Log::Warning("[Text] fontconfig did not start");
+            return;
+        }
+        files[static_cast<int>(FontFace::Latin)] = FindFont("DejaVu Sans:style=Bold");
+        files[static_cast<int>(FontFace::Japanese)] = FindFont("Noto Sans CJK JP:style=Bold:lang=ja");
+        files[static_cast<int>(FontFace::Korean)] = FindFont("Noto Sans CJK KR:style=Bold:lang=ko");
+        FcFini();
     }
 
     ~Impl() {
