@@ -12,6 +12,13 @@
 #include "platform/engine/render/InputEvent.h"
 #include "platform/engine/render/RenderBackend.h"
 #include "platform/engine/tween/TweenSystem.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/ui/InputSystem.h"
+#include "platform/services/Services.h"
+#include "platform/services/ServicesSystem.h"
+#include "platform/sdl/SdlAudioOutput.h"
 
 GameHost::GameHost(Options options) : options_(std::move(options)) {
     if (!options_.dataDir.empty()) engine::DataFolder::SetPath(options_.dataDir);
@@ -19,6 +26,19 @@ GameHost::GameHost(Options options) : options_(std::move(options)) {
     engine::MainThread().Clear();
     engine_ = std::make_unique<engine::Engine>();
     InstallSettings();
+    ConfigureServices();
+}
+
+void GameHost::ConfigureServices() {
+    auto& services = engine::services::Services::Get();
+    services.Reset();
+    engine::services::ServiceOptions so;
+    if (!options_.servicesFile.empty()) so.servicesFile = options_.servicesFile;
+    if (!options_.remoteConfigFile.empty()) so.remoteConfigFile = options_.remoteConfigFile;
+    so.offline = options_.offline;
+    so.intent = options_.intent;
+    so.headless = options_.headless;
+    services.Configure(so);
 }
 
 GameHost::~GameHost() {
@@ -37,13 +57,22 @@ void GameHost::InstallSettings() {
 
 void GameHost::InstallSystems(engine::RenderBackend* backend) {
     backend_ = backend;
+    engine::InputSystem::Ensure(*engine_);
+    engine::InstallPhysics(*engine_);
     engine::InstallTweens(*engine_);
+    engine_->AddSystem(std::make_shared<engine::services::ServicesSystem>());
+    std::unique_ptr<engine::AudioOutput> output;
+    if (!options_.headless) output = std::make_unique<engine::SdlAudioOutput>();
+    engine::InstallAudio(*engine_, std::move(output));
+    engine::InstallRendering(*engine_, backend);
 }
 
 void GameHost::HandleInput(const engine::InputEvent& event) {
-    if (event.type == engine::InputEvent::Back || event.type == engine::InputEvent::Quit) {
-        if (event.type == engine::InputEvent::Quit) engine::Device::RequestQuit();
+    if (event.type == engine::InputEvent::Quit) {
+        engine::Device::RequestQuit();
+        return;
     }
+    engine::InputSystem::Push(event);
 }
 
 void GameHost::Boot(engine::RenderBackend* backend) {

@@ -33,6 +33,7 @@ public:
 
 private:
     void InstallSettings();
+    void ConfigureServices();
     void InstallSystems(engine::RenderBackend* backend);
 
     Options options_;

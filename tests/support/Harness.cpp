@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/render/RenderBackend.h"
+#include "platform/engine/ui/InputSystem.h"
 
 namespace harness {
 
@@ -53,6 +54,28 @@ bool Harness::StepUntil(const std::function<bool()>& done, double limit, double 
 }
 
 engine::GameObject* Harness::Find(const std::string& path) const { return engine::GameObject::Find(path); }
+bool Harness::Tap(const std::string& path) {
+    engine::GameObject* go = Find(path);
+    if (!go) {
+        engine::Log::Warningf("[Harness] Nothing to tap at '{}'.", path);
+        return false;
+    }
+    auto* rt = go->rectTransform();
+    if (!rt) return false;
+    TapScreen(engine::ScreenCenterOf(rt));
+    return true;
+}
+
+void Harness::TapScreen(engine::Vector2 screenPoint) {
+    engine::InputSystem::PushTap(screenPoint);
+    StepFrames(2);
+}
+
+void Harness::PressBack() {
+    engine::InputSystem::PushBack();
+    StepFrames(2);
+}
+
 int Harness::activeScene() const { return engine::SceneManager::GetActiveSceneIndex(); }
 
 int Harness::GetInt(const std::string& key, int fallback) const { return engine::PlayerPrefs::GetInt(key, fallback); }

@@ -8,6 +8,7 @@
 #include "app/lib/GameHost.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
 
 namespace engine {
 class RenderBackend;
@@ -39,6 +40,13 @@ public:
     bool StepUntil(const std::function<bool()>& done, double limit, double frame = 1.0 / 60.0);
 
     engine::GameObject* Find(const std::string& path) const;
+    // Taps the centre of the active UI object at `path`, then steps two frames.
+    // False when there is no such object or it has no rect.
+    bool Tap(const std::string& path);
+    // Taps a screen point (pixels, y up), then steps two frames.
+    void TapScreen(engine::Vector2 screenPoint);
+    // The device's back key, then two frames.
+    void PressBack();
     int activeScene() const;
 
     int GetInt(const std::string& key, int fallback = 0) const;
