@@ -1,10 +1,15 @@
 #include "content/Content.h"
 
+#include "content/art/ArtLibrary.h"
 #include "content/scenes/Scenes.h"
+#include "content/sounds/SoundLibrary.h"
+#include "platform/engine/audio/ClipLibrary.h"
 
 namespace content {
 
 void RegisterContent() {
+    RegisterBaseArt();
+    if (!engine::ClipLibrary::Global().Contains("music/main")) RegisterSounds();
     RegisterScenes();
 }
 
