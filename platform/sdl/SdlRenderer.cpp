@@ -44,9 +44,13 @@ std::string SdlRenderer::DriverName() const {
     return info.name;
 }
 
-bool SdlRenderer::EnsureTarget() {
+PixelSize SdlRenderer::ScreenSize() const {
     PixelRect vp = window_.Viewport();
-    PixelSize want{std::max(1, vp.w), std::max(1, vp.h)};
+    return {std::max(1, vp.w), std::max(1, vp.h)};
+}
+
+bool SdlRenderer::EnsureTarget() {
+    PixelSize want = ScreenSize();
     if (target_ && want == size_) return true;
     if (target_) SDL_DestroyTexture(target_);
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, want.width, want.height);

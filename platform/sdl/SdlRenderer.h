@@ -29,7 +29,8 @@ public:
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                       std::span<const int> indices) override;
     void EndFrame() override;
-    PixelSize ScreenSize() const override { return size_; }
+    // The window's 9:16 viewport: the size of the next frame.
+    PixelSize ScreenSize() const override;
     Texture ReadPixels() override;
 
     std::string DriverName() const;

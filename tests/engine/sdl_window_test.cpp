@@ -73,7 +73,7 @@ TEST(SdlWindowTest, DrawsAndReadsBackAFrame) {
     ASSERT_NE(window, nullptr) << error;
     auto renderer = SdlRenderer::Create(*window, false, error);
     ASSERT_NE(renderer, nullptr) << error;
-    EXPECT_EQ(renderer->ScreenSize(), (PixelSize{0, 0}));  // no frame yet
+    EXPECT_EQ(renderer->ScreenSize(), (PixelSize{540, 960}));  // known before the first frame
 
     auto texture = std::make_shared<Texture>(4, 4, Color::white());
     DrawList list;

@@ -43,7 +43,8 @@ TEST_F(TextTest, CjkFallsBackPerRunAndRenders) {
         const char* text;
         FontFace face;
     };
-    for (Case c : {Case{"こんにちは", FontFace::Japanese}, Case{"안녕하세요", FontFace::Korean}}) {
+    for (Case c : {Case{"こんにちは", FontFace::Japanese}, Case{"안녕하세요", FontFace::Korean},
+                   Case{"Tiếng Việt", FontFace::Latin}, Case{"Русский язык", FontFace::Latin}}) {
         TextSettings s;
         s.size = 40;
         TextLayout layout = text.Layout(c.text, s);
