@@ -5,6 +5,7 @@
 
 #include "platform/engine/ui/ContentSizeFitter.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/EventTrigger.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/InputField.h"
@@ -239,8 +240,11 @@ TEST_F(UiTest, DraggingAButtonInAScrollViewScrollsInsteadOfClicking) {
     RectTransform* content = MakeRect("Content", view, {0, 0}, {600, 2000});
     scroll->set_content(content);
     scroll->horizontal = false;
-    int clicks = 0;
-    MakeButton("Row", content, {0, 0}, {600, 100}, &clicks);
+    int clicks = 0, presses = 0;
+    Button* row = MakeButton("Row", content, {0, 0}, {600, 100}, &clicks);
+    // A press trigger on the row does not keep the view from scrolling.
+    row->gameObject()->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerDown,
+                                                                 [&](PointerEventData&) { ++presses; });
 
     // A small movement under the drag threshold still clicks.
     Drag(At({0, 0}), At({0, 5}), 1);
@@ -250,6 +254,7 @@ TEST_F(UiTest, DraggingAButtonInAScrollViewScrollsInsteadOfClicking) {
     Drag(At({0, 0}), At({0, 200}), 5);
     EXPECT_EQ(clicks, 1);
     EXPECT_GT(content->anchoredPosition().y, before + 150);
+    EXPECT_EQ(presses, 2);
 }
 
 // ---- widgets ----

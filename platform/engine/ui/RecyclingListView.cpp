@@ -16,14 +16,39 @@ void RecyclingListView::Init(int count, ItemBuilder builder) {
 void RecyclingListView::SetCount(int count, bool resetPosition) {
     count = std::max(0, count);
     SetCountValue(count);
-    float size = ForcedItemSize() > 0 ? ForcedItemSize() : defaultItemSize;
-    sizes_.assign(count, size);
+    sizes_.assign(count, UnbuiltSize());
+    measured_.assign(count, false);
     startsDirty_ = true;
     RecycleAll();
     EnsureStarts();
     SetContentLength(starts_.back() + paddingEnd);
     if (resetPosition) ScrollTo(0, false);
     else ScrollTo(scrollOffset(), false);
+}
+
+bool RecyclingListView::UnbuiltSizeIsGuess() const {
+    return ForcedItemSize() <= 0 && defaultItemSize <= 0 && firstBuiltSize_ <= 0;
+}
+
+float RecyclingListView::UnbuiltSize() const {
+    if (ForcedItemSize() > 0) return ForcedItemSize();
+    if (defaultItemSize > 0) return defaultItemSize;
+    return firstBuiltSize_ > 0 ? firstBuiltSize_ : 100.0f;
+}
+
+void RecyclingListView::Measured(int index, float size) {
+    if (!measured_[index] && defaultItemSize <= 0 && firstBuiltSize_ <= 0 && size > 0) {
+        // The first item built stands in for the ones not built yet.
+        firstBuiltSize_ = size;
+        for (size_t i = 0; i < sizes_.size(); ++i)
+            if (!measured_[i]) sizes_[i] = size;
+        startsDirty_ = true;
+    }
+    measured_[index] = true;
+    if (sizes_[index] != size) {
+        sizes_[index] = size;
+        startsDirty_ = true;
+    }
 }
 
 void RecyclingListView::EnsureStarts() const {
@@ -49,9 +74,8 @@ float RecyclingListView::ItemSize(int index) const {
 }
 
 void RecyclingListView::SetItemSize(int index, float size) {
-    if (index < 0 || index >= count() || size < 0 || sizes_[index] == size) return;
-    sizes_[index] = size;
-    startsDirty_ = true;
+    if (index < 0 || index >= count() || size < 0) return;
+    Measured(index, size);
 }
 
 int RecyclingListView::IndexAtOffset(float offset) const {
@@ -109,6 +133,17 @@ void RecyclingListView::Place(GameObject* item, int index) {
 
 void RecyclingListView::UpdateShown() {
     if (!initialized() || !content()) return;
+    // A fixed size (the pager's view width) may change with the screen.
+    if (float forced = ForcedItemSize(); forced > 0 && !sizes_.empty() && sizes_.front() != forced) {
+        sizes_.assign(sizes_.size(), forced);
+        startsDirty_ = true;
+    }
+    // Without a default size, the first item is built alone to learn one.
+    if (count() > 0 && UnbuiltSizeIsGuess()) {
+        int first = std::max(0, IndexAtOffset(scrollOffset()));
+        KeepRange(first, first);
+        if (GameObject* go = GetShownItem(first)) Measured(first, Measure(go));
+    }
     // Newly measured items can move the visible range; a few rounds settle it.
     for (int round = 0; round < 4; ++round) {
         EnsureStarts();
@@ -122,17 +157,9 @@ void RecyclingListView::UpdateShown() {
             while (last + 1 < count() && starts_[last + 1] < to) ++last;
         }
         KeepRange(first, last);
-        bool changed = false;
-        for (auto& [index, ref] : shown()) {
-            if (GameObject* go = ref.get()) {
-                float size = Measure(go);
-                if (size != sizes_[index]) {
-                    sizes_[index] = size;
-                    startsDirty_ = true;
-                    changed = true;
-                }
-            }
-        }
+        for (auto& [index, ref] : shown())
+            if (GameObject* go = ref.get()) Measured(index, Measure(go));
+        bool changed = startsDirty_;
         EnsureStarts();
         SetContentLength(starts_.back() + paddingEnd);
         if (!changed) break;

@@ -2,7 +2,8 @@
 // A recycling list: `count` items in a column (vertical) or a row (horizontal), built by
 // index on demand. The builder takes an item with NewItem(templateName), fills it and
 // returns it (or null for no item). Item sizes along the list come from each built item's
-// rect (defaultItemSize until it is built), or from fixedItemSize when set.
+// rect, or from fixedItemSize when set. Items not built yet count as defaultItemSize, or,
+// when that is 0, as the first item built.
 #include <functional>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
     float spacing = 0;
     float paddingStart = 0;  // before the first item (top or left)
     float paddingEnd = 0;
-    float defaultItemSize = 100;
+    float defaultItemSize = 0;
     float fixedItemSize = 0;     // > 0: every item has this size
     bool stretchItems = false;   // items fill the content across the list
 
@@ -54,7 +55,13 @@ private:
     float Measure(GameObject* item) const;
 
     ItemBuilder builder_;
+    float UnbuiltSize() const;
+    bool UnbuiltSizeIsGuess() const;
+    void Measured(int index, float size);
+
     std::vector<float> sizes_;
+    std::vector<bool> measured_;
+    float firstBuiltSize_ = 0;
     mutable std::vector<float> starts_;  // starts_[i] = start of item i; starts_[count] = end
     mutable bool startsDirty_ = true;
 };

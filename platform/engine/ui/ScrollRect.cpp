@@ -4,6 +4,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/SmoothDamp.h"
 
@@ -69,6 +71,20 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         else if (minOffset < -0.001f) offset.y = minOffset;
     }
     return offset;
+}
+
+ScrollRect* ScrollRect::CreateView(const std::string& name, Transform* parent, Vector2 size, bool horizontal) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    go->rectTransform()->set_sizeDelta(size);
+    go->AddComponent<Image>()->set_color(Color::clear());
+    go->AddComponent<RectMask2D>();
+    auto* scroll = go->AddComponent<ScrollRect>();
+    scroll->horizontal = horizontal;
+    scroll->vertical = !horizontal;
+    RectTransform* content = GameObject::CreateUI("Content", go->transform())->rectTransform();
+    content->set_sizeDelta(size);
+    scroll->set_content(content);
+    return scroll;
 }
 
 float ScrollRect::RubberDelta(float overStretching, float viewSize) {

@@ -5,6 +5,8 @@
 // Units are the viewport's local units (content is expected to be a child of the viewport).
 // normalizedPosition is 0..1 over the scrollable range (x: 0 = left, y: 0 = bottom, 1 = top)
 // and goes beyond while the content is pulled past an edge.
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -73,6 +75,10 @@ public:
     void OnEndDrag(PointerEventData& eventData) override;
     void LateUpdate() override;
     void OnDisable() override;
+
+    // A scroll view ready for content: `size` rect with a see-through image (so drags on empty
+    // parts reach it), a RectMask2D and a child "Content" set as content.
+    static ScrollRect* CreateView(const std::string& name, Transform* parent, Vector2 size, bool horizontal);
 
     // Offset applied while dragging past an edge: resistance grows with the distance.
     static float RubberDelta(float overStretching, float viewSize);
