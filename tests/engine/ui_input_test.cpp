@@ -86,6 +86,21 @@ TEST_F(UiTest, ClickIsPressAndReleaseOnTheSameTarget) {
     EXPECT_EQ(other, 0);
 }
 
+TEST_F(UiTest, APressWhoseReleaseWasLostDoesNotClick) {
+    int clicks = 0;
+    Button* b = MakeButton("B", canvas, {0, 0}, {200, 100}, &clicks);
+    Vector2 centre = ScreenCenterOf(b->gameObject()->rectTransform());
+    InputSystem::PushPointerDown(centre);
+    Step();
+    InputSystem::PushPointerDown(centre);  // no release in between
+    Step();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(b->IsPressed());
+    InputSystem::PushPointerUp(centre);
+    Step();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiTest, ClickListenersRunBeforeTheFramesUpdate) {
     int clicks = 0;
     Button* b = MakeButton("B", canvas, {0, 0}, {200, 100}, &clicks);

@@ -130,7 +130,8 @@ void EventSystem::EnterExit(GameObject* newEnter) {
 }
 
 void EventSystem::PointerDown(Vector2 screenPoint) {
-    if (held_) PointerUp(data_.position);
+    // A release that never arrived (outside the window) does not turn into a click.
+    if (held_) CancelPointer();
     held_ = true;
     data_.Reset();
     Track(screenPoint);
