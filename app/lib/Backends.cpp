@@ -4,6 +4,7 @@
 
 #include "app/lib/GameHost.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/ui/InputSystem.h"
 #include "platform/headless/SoftwareRenderer.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -23,7 +24,10 @@ public:
         engine::Device::SetScreenSize(size.width, size.height);
         int hz = window_->RefreshRate();
         engine::Device::SetCurrentResolution({size.width, size.height, {static_cast<unsigned>(hz > 0 ? hz : 0), 1}});
+        engine::SdlWindow* w = window_.get();
+        engine::InputSystem::SetTextInputHook([w](bool on) { w->SetTextInput(on); });
     }
+    ~SdlGameWindow() override { engine::InputSystem::SetTextInputHook({}); }
     engine::RenderBackend* backend() override { return renderer_.get(); }
     bool Pump(GameHost& host) override {
         events_.clear();
