@@ -1,5 +1,13 @@
 #include "platform/headless/SoftwareRenderer.h"
 
+// Rasterising is the whole cost of a headless frame; keep it optimised in debug builds too,
+// where tests take many screenshots. Sanitizer checks still apply.
+#if defined(__GNUC__) && !defined(__clang__) && !defined(__OPTIMIZE__)
+#pragma GCC optimize("O2")
+#endif
+// Debug builds inline nothing on their own; the per-pixel helpers must be.
+#define TV_PIXEL [[gnu::always_inline]] inline
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -15,18 +23,18 @@ constexpr int kSubBits = 8;  // sub-pixel precision of vertex positions
 constexpr int64_t kSub = 1 << kSubBits;
 constexpr uint64_t kEvictAfterFrames = 300;
 
-inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | (g << 8) | (b << 16) | (a << 24); }
-inline uint32_t Chan(uint32_t p, int i) { return (p >> (i * 8)) & 255u; }
+TV_PIXEL uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | (g << 8) | (b << 16) | (a << 24); }
+TV_PIXEL uint32_t Chan(uint32_t p, int i) { return (p >> (i * 8)) & 255u; }
 
 // Two 8-bit channels per 16-bit lane: (a * (256 - w) + b * w) / 256 for w in 0..256.
-inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+TV_PIXEL uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
     uint32_t rb = (((a & 0x00FF00FFu) * (256 - w) + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
     uint32_t ag = (((a >> 8) & 0x00FF00FFu) * (256 - w) + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
     return rb | ag;
 }
 
 // Every channel times k / 256, k in 0..256.
-inline uint32_t Scale(uint32_t p, uint32_t k) {
+TV_PIXEL uint32_t Scale(uint32_t p, uint32_t k) {
     uint32_t rb = (((p & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
     uint32_t ag = (((p >> 8) & 0x00FF00FFu) * k) & 0xFF00FF00u;
     return rb | ag;
@@ -34,7 +42,7 @@ inline uint32_t Scale(uint32_t p, uint32_t k) {
 
 // Premultiplied "over". Channels of a premultiplied source never exceed its alpha, so the
 // lanes cannot carry into each other.
-inline void BlendOver(uint32_t& dst, uint32_t src) {
+TV_PIXEL void BlendOver(uint32_t& dst, uint32_t src) {
     uint32_t sa = src >> 24;
     if (sa == 0) return;
     if (sa == 255) {
@@ -47,13 +55,13 @@ inline void BlendOver(uint32_t& dst, uint32_t src) {
 // Premultiplied colour words with channels in 0..256 (256 = full), for modulating texels.
 struct Tint {
     uint32_t r, g, b, a;
-    bool Opaque() const { return r == 256 && g == 256 && b == 256 && a == 256; }
-    bool Grey() const { return r == a && g == a && b == a; }
+    TV_PIXEL bool Opaque() const { return r == 256 && g == 256 && b == 256 && a == 256; }
+    TV_PIXEL bool Grey() const { return r == a && g == a && b == a; }
     uint32_t Word() const {  // the colour itself as a premultiplied pixel
         auto c = [](uint32_t v) { return std::min(255u, v * 255 / 256); };
         return Pack(c(r), c(g), c(b), c(a));
     }
-    uint32_t Apply(uint32_t t) const {
+    TV_PIXEL uint32_t Apply(uint32_t t) const {
         if (Opaque()) return t;
         if (Grey()) return Scale(t, a);
         return Pack((Chan(t, 0) * r) >> 8, (Chan(t, 1) * g) >> 8, (Chan(t, 2) * b) >> 8, (Chan(t, 3) * a) >> 8);
@@ -118,19 +126,17 @@ struct Sampler {
     int w, h;
     bool smooth;
 
-    uint32_t Fetch(int x, int y) const {
-        x = std::clamp(x, 0, w - 1);
-        y = std::clamp(y, 0, h - 1);
-        return texels[static_cast<size_t>(y) * w + x];
-    }
+    TV_PIXEL static int ClampTo(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+    TV_PIXEL uint32_t Fetch(int x, int y) const { return texels[static_cast<size_t>(ClampTo(y, h - 1)) * w + ClampTo(x, w - 1)]; }
     // u, v over the texture to fixed texel coordinates (centres at .5 for bilinear).
     int64_t FixedX(float u) const { return Fixed(u * w - (smooth ? 0.5f : 0.0f)); }
     int64_t FixedY(float v) const { return Fixed(v * h - (smooth ? 0.5f : 0.0f)); }
     static int64_t Fixed(float t) {
+        if (!(t == t)) t = 0;             // NaN
         t = std::clamp(t, -4.0f, 1e6f);  // wild coordinates only need to clamp to an edge
         return static_cast<int64_t>(std::floor(t * 65536.0f));
     }
-    uint32_t At(int64_t fx, int64_t fy) const {
+    TV_PIXEL uint32_t At(int64_t fx, int64_t fy) const {
         int x0 = static_cast<int>(fx >> 16), y0 = static_cast<int>(fy >> 16);
         if (!smooth) return Fetch(x0, y0);
         uint32_t wx = static_cast<uint32_t>((fx >> 8) & 255), wy = static_cast<uint32_t>((fy >> 8) & 255);
@@ -138,18 +144,31 @@ struct Sampler {
         return Lerp(Lerp(p00, p10, wx), Lerp(p01, p11, wx), wy);
     }
     // The same without edge clamping, for spans known to stay inside.
-    uint32_t AtInside(int64_t fx, int64_t fy) const {
+    TV_PIXEL uint32_t AtInside(int64_t fx, int64_t fy) const {
         const uint32_t* p = texels + static_cast<size_t>(fy >> 16) * w + (fx >> 16);
         if (!smooth) return *p;
         uint32_t wx = static_cast<uint32_t>((fx >> 8) & 255), wy = static_cast<uint32_t>((fy >> 8) & 255);
         return Lerp(Lerp(p[0], p[1], wx), Lerp(p[w], p[w + 1], wx), wy);
     }
-    // Whether every sample from (fx, fy) over n steps reads inside the texture.
-    bool Inside(int64_t fx, int64_t fy, int64_t dfx, int64_t dfy, int n) const {
-        int64_t ex = fx + dfx * (n - 1), ey = fy + dfy * (n - 1);
-        int64_t maxX = static_cast<int64_t>(w - (smooth ? 2 : 1)) << 16, maxY = static_cast<int64_t>(h - (smooth ? 2 : 1)) << 16;
-        auto in = [](int64_t a, int64_t lo, int64_t hi) { return a >= lo && a <= hi; };
-        return in(fx, 0, maxX) && in(ex, 0, maxX) && in(fy, 0, maxY) && in(ey, 0, maxY);
+    // The steps k in [0, n) at which (fx + k * dfx, fy + k * dfy) reads inside the texture
+    // without clamping; empty when lo > hi. The inside steps of a straight walk are contiguous.
+    void InsideSteps(int64_t fx, int64_t fy, int64_t dfx, int64_t dfy, int n, int& lo, int& hi) const {
+        lo = 0;
+        hi = n - 1;
+        auto limit = [&](int64_t start, int64_t step, int64_t maxValue) {
+            if (step == 0) {
+                if (start < 0 || start > maxValue) hi = -1;
+                return;
+            }
+            // start + step * k in [0, maxValue]
+            int64_t a = step > 0 ? CeilDiv(-start, step) : CeilDiv(start - maxValue, -step);
+            int64_t b = step > 0 ? FloorDiv(maxValue - start, step) : FloorDiv(start, -step);
+            lo = static_cast<int>(std::max<int64_t>(lo, a));
+            hi = static_cast<int>(std::min<int64_t>(hi, b));
+        };
+        const int64_t margin = smooth ? 2 : 1;
+        limit(fx, dfx, (static_cast<int64_t>(w) - margin) << 16 | 0xFFFF);
+        limit(fy, dfy, (static_cast<int64_t>(h) - margin) << 16 | 0xFFFF);
     }
 };
 
@@ -306,19 +325,27 @@ void SoftwareRenderer::DrawTriangle(const Vertex& v0, const Vertex& in1, const V
             }
             float u = pu.At(fxs, fy), v = pv.At(fxs, fy);
             int64_t tx = sampler->FixedX(u), ty = sampler->FixedY(v);
-            const auto dtx = static_cast<int64_t>(pu.dx * sampler->w * 65536.0f);
-            const auto dty = static_cast<int64_t>(pv.dx * sampler->h * 65536.0f);
-            if (sampler->Inside(tx, ty, dtx, dty, xe - xs + 1)) {
+            auto step = [](float d, int size) {  // bounded, so long walks cannot overflow
+                float v = d * static_cast<float>(size) * 65536.0f;
+                return static_cast<int64_t>(v == v ? std::clamp(v, -1e12f, 1e12f) : 0.0f);
+            };
+            const int64_t dtx = step(pu.dx, sampler->w), dty = step(pv.dx, sampler->h);
+            int lo = 0, hi = -1;
+            sampler->InsideSteps(tx, ty, dtx, dty, xe - xs + 1, lo, hi);
+            int x = xs;
+            auto clamped = [&](int until) {  // samples that may fall off an edge
+                for (; x <= until; ++x, tx += dtx, ty += dty) BlendOver(row[x], tint.Apply(sampler->At(tx, ty)));
+            };
+            if (lo <= hi) {
+                clamped(xs + lo - 1);
+                const int end = xs + hi;
                 if (tint.Opaque()) {
-                    for (int x = xs; x <= xe; ++x, tx += dtx, ty += dty) BlendOver(row[x], sampler->AtInside(tx, ty));
+                    for (; x <= end; ++x, tx += dtx, ty += dty) BlendOver(row[x], sampler->AtInside(tx, ty));
                 } else {
-                    for (int x = xs; x <= xe; ++x, tx += dtx, ty += dty) {
-                        BlendOver(row[x], tint.Apply(sampler->AtInside(tx, ty)));
-                    }
+                    for (; x <= end; ++x, tx += dtx, ty += dty) BlendOver(row[x], tint.Apply(sampler->AtInside(tx, ty)));
                 }
-            } else {
-                for (int x = xs; x <= xe; ++x, tx += dtx, ty += dty) BlendOver(row[x], tint.Apply(sampler->At(tx, ty)));
             }
+            clamped(xe);
             continue;
         }
 

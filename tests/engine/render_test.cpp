@@ -250,7 +250,7 @@ TEST_F(RenderTest, TransformRotatesAndScales) {
     EXPECT_TRUE(Near(At(50, 32), kBackground));
 }
 
-TEST_F(RenderTest, DegenerateAndBadInputDrawNothing) {
+TEST_F(RenderTest, DegenerateAndBadInputIsHarmless) {
     const Vertex v[] = {{{0, 0}, kRed, {}}, {{64, 0}, kRed, {}}, {{0, 64}, kRed, {}}};
     const int badIndices[] = {0, 1, 7, 0, 0, 1};
     Texture empty;
@@ -261,6 +261,13 @@ TEST_F(RenderTest, DegenerateAndBadInputDrawNothing) {
         list.AddRect({1e9f, 1e9f, 1e9f, 1e9f}, kRed);
     });
     EXPECT_TRUE(Near(At(5, 5), kBackground));
+    // Wild texture coordinates clamp to the texture's edges.
+    auto tex = std::make_shared<Texture>(2, 2, Color::Hex(0x00FF00));
+    Frame([&] {
+        list.AddImage(tex.get(), {0, 0, 32, 32}, {std::nanf(""), 0, 1, 1}, Color::white());
+        list.AddImage(tex.get(), {32, 0, 32, 32}, {-1e30f, 1e30f, 1e30f, -1e30f}, Color::white());
+    });
+    EXPECT_TRUE(Near(At(40, 10), Color::Hex(0x00FF00)));
 }
 
 TEST(DrawListTest, BatchesBySharedTextureAndClip) {
