@@ -131,7 +131,7 @@ TEST_F(RemoteRecords, TheShippedAssetFillsEveryRecord) {
     EXPECT_FALSE(asset->rewardProbability.Empty());
     for (const auto* rule : {&asset->spin, &asset->dailyReward, &asset->fruitHit, &asset->moreGames, &asset->freeGift})
         EXPECT_TRUE(rule->has_value());
-    EXPECT_NO_THROW(JsonRead::Json::parse(asset->appleData));
+    EXPECT_NO_THROW((void)JsonRead::Json::parse(asset->appleData));
 }
 
 }  // namespace
