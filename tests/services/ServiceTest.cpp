@@ -26,6 +26,7 @@ void ServiceTest::TearDown() {
     MainThread().Clear();
     Log::StopCapture();
     Log::ClearCaptured();
+    Log::SetQuiet(false);
     Clock::UseSystem();
     DataFolder::SetPath({});
     std::error_code ec;
