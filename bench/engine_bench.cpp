@@ -1,0 +1,24 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+class Idle : public engine::Behaviour {
+public:
+    void Update() override { benchmark::DoNotOptimize(this); }
+};
+
+// One frame of the loop with 1,000 idle objects, each with one behaviour.
+void BM_FrameWithIdleObjects(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    engine::Engine e;
+    for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("idle")->AddComponent<Idle>();
+    e.Step(1.0 / 60);
+    for (auto _ : state) e.Step(1.0 / 60);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameWithIdleObjects)->Arg(1000);
+
+}  // namespace
