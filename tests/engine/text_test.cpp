@@ -128,6 +128,13 @@ TEST_F(TextTest, WrapsAndAlignsInsideTheBox) {
     EXPECT_NEAR(word.lines.back().x + word.lines.back().width, 200, 0.01f);
     EXPECT_NEAR(word.bounds.y + word.height, 400, 0.01f);
     EXPECT_GE(text.Layout("日本語のテキストを折り返します", s).lines.size(), 2u);
+    // A closing mark that would start a line takes the character before it along.
+    TextSettings narrow = s;
+    narrow.alignment = TextAnchor::UpperLeft;
+    narrow.maxWidth = text.Measure("あああ", s.size).x + 1;
+    TextLayout kinsoku = text.Layout("あああ、あ", narrow);
+    ASSERT_EQ(kinsoku.lines.size(), 2u);
+    EXPECT_EQ(kinsoku.plainText, "ああ\nあ、あ");
 
     s.wrap = false;
     EXPECT_EQ(text.Layout("the quick brown fox jumps over the lazy dog", s).lines.size(), 1u);

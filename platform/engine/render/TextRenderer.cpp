@@ -55,6 +55,12 @@ bool BreaksAnywhere(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+// Closing punctuation never starts a line; it stays with what it closes.
+bool NoLineStart(char32_t c) {
+    static constexpr std::u32string_view kClosers = U"!),.:;?]}\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF09\u300D\u300F\u3011\u30FC\u3005\u309D\u309E\u30FD\u30FE\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7";
+    return kClosers.find(c) != std::u32string_view::npos;
+}
+
 bool IsCombining(char32_t c) {
     return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
            (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
@@ -224,12 +230,16 @@ struct TextRenderer::Impl {
                     continue;
                 }
                 if (cp < 0x20) continue;  // other control characters draw nothing
+                if (current.pieces.empty() && NoLineStart(cp) && !words.empty() && words.back().kind == Word::Text) {
+                    current = std::move(words.back());  // reopen the word it closes
+                    words.pop_back();
+                }
                 if (IsCombining(cp) && !current.pieces.empty()) {
                     utf8::Append(current.pieces.back().text, cp);
                     continue;
                 }
                 if (BreaksAnywhere(cp)) {
-                    close();
+                    if (!NoLineStart(cp)) close();
                     addTo(current, s, FaceFor(cp, cjkFace), false, cp);
                     close();
                     continue;
