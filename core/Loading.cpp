@@ -109,7 +109,7 @@ void Loading::InitializeFirebase() { StartCoroutine(InitFirebaseCoroutine()); }
 engine::Routine Loading::InitFirebaseCoroutine() {
     co_await engine::Seconds(0.2);
     auto task = engine::services::FirebaseApp::Instance().CheckAndFixDependenciesAsync();
-    co_await engine::Until([task] { return task.IsCompleted(); });
+    while (!task.IsCompleted()) co_await engine::NextFrame();
     if (task.IsFaulted()) engine::Log::Error("Firebase init failed: " + task.Error().message);
     try {
         engine::services::Analytics::Instance().SetAnalyticsCollectionEnabled(true);
@@ -137,7 +137,7 @@ void Loading::InitAds() {
 }
 
 engine::Routine Loading::StartGameWithAd() {
-    co_await engine::Until([this] { return isAdLoaded; });
+    while (!isAdLoaded) co_await engine::NextFrame();
     _fill.Kill();
     if (!proceduralImage) {
         FinishWithEntryAd();

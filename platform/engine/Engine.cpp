@@ -408,7 +408,9 @@ bool Engine::WaitSatisfied(Routine::promise_type& p, Phase phase) const {
 }
 
 bool Engine::Resume(RoutineRecord& r, Phase phase) {
-    Routine::Handle h = r.root;
+    // r lives in routines_, which a resumed routine may grow (starting another routine).
+    const Routine::Handle root = r.root;
+    Routine::Handle h = root;
     while (h.promise().child) h = h.promise().child;
     if (!WaitSatisfied(h.promise(), phase)) return false;
     h.resume();
@@ -420,7 +422,7 @@ bool Engine::Resume(RoutineRecord& r, Phase phase) {
         h = parent;
         h.resume();
     }
-    return h.done() && h == r.root;
+    return h.done() && h == root;
 }
 
 void Engine::RunRoutines(Phase phase) {

@@ -1,0 +1,99 @@
+// The popup layer: banner space at the bottom, the apple button at the top right, the gift
+// display of apples just earned, and the popups kept across scenes.
+#include "content/scenes/PlaceholderMenus.h"
+#include "content/scenes/SceneBuilders.h"
+#include "content/scenes/SceneComponents.h"
+#include "content/ui/UiKit.h"
+#include "core/LaterHooks.h"
+#include "core/MenuControllerDdl.h"
+#include "core/TextPro.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+
+namespace content {
+
+using engine::GameObject;
+
+namespace {
+
+constexpr const char* kGiftEffect = "GiftEffect";
+
+void RegisterGiftEffect() {
+    if (engine::Prefab::Has(kGiftEffect)) return;
+    engine::Prefab::Register(kGiftEffect, [] {
+        GameObject* go = GameObject::CreateUI(kGiftEffect);
+        go->rectTransform()->set_sizeDelta({420, 420});
+        go->rectTransform()->set_anchoredPosition({0, 360});
+        auto* image = go->AddComponent<engine::Image>();
+        image->set_sprite("fx/spark");
+        image->set_color(engine::Color(1.0f, 0.86f, 0.35f, 1));
+        image->set_raycastTarget(false);
+        go->AddComponent<GiftBurst>();
+        return go;
+    });
+}
+
+engine::RectTransform* BuildBanner(engine::Transform* parent) {
+    engine::Image* strip = ui::Picture(parent, "Banner", "ui/white", {0, MenuControllerDdl::kBannerHeight});
+    engine::RectTransform* rect = strip->rectTransform();
+    rect->SetAnchors({0, 0}, {1, 0});
+    rect->set_pivot({0.5f, 0});
+    rect->set_anchoredPosition({0, 0});
+    strip->set_color(engine::Color(0.05f, 0.06f, 0.12f, 0.9f));
+    return rect;
+}
+
+GameObject* BuildAppleButton(engine::Transform* parent) {
+    engine::Button* button = ui::IconButton(parent, "AppleBtn", "ui/panel_dark", {300, 110}, {});
+    ui::Pin(button->gameObject()->rectTransform(), {1, 1}, {-30, -40});
+    ui::Picture(button->transform(), "Icon", "icon/apple", {86, 86}, {-95, 0})->set_raycastTarget(false);
+    engine::Text* count = ui::PlainLabel(button->transform(), "Count", "0", {170, 90}, {40, 0}, 56);
+    auto* counter = button->gameObject()->AddComponent<AppleCounterLabel>();
+    counter->label = engine::Ref<engine::Text>(count);
+    // The apple shop; never the test grant of free apples.
+    button->onClick.AddListener([] {
+        if (LaterHooks::openAppleShop) LaterHooks::openAppleShop();
+    });
+    return button->gameObject();
+}
+
+engine::Text* BuildGift(engine::Transform* parent, GameObject*& giftImage) {
+    engine::Image* panel = ui::Panel(parent, "GiftImage", {720, 200}, {0, 360}, "ui/panel_dark", engine::Color::white());
+    panel->set_raycastTarget(false);
+    ui::Picture(panel->transform(), "Icon", "icon/gift", {130, 130}, {-270, 0})->set_raycastTarget(false);
+    engine::Text* text = ui::Label(panel->transform(), "GiftTxt", WordIDs::YouGotAppleID, {520, 150}, {60, 0}, 60);
+    giftImage = panel->gameObject();
+    giftImage->SetActive(false);
+    return text;
+}
+
+}  // namespace
+
+GameObject* BuildPopupLayer() {
+    RegisterGiftEffect();
+    GameObject* canvas = ui::MakeCanvas("MenuControllerDdl", 10);
+    engine::RectTransform* banner = BuildBanner(canvas->transform());
+    GameObject* appleBtn = BuildAppleButton(canvas->transform());
+
+    PlaceholderDialog* noInternet =
+        BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
+                    WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
+
+    GameObject* giftImage = nullptr;
+    engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
+
+    auto* layer = canvas->AddComponent<MenuControllerDdl>();
+    layer->_menus.emplace_back(noInternet);
+    layer->giftImage = engine::Ref<GameObject>(giftImage);
+    layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());
+    layer->giftPrefab = engine::Prefab::Get(kGiftEffect);
+    layer->appleBtn = engine::Ref<GameObject>(appleBtn);
+    layer->banner = engine::Ref<engine::RectTransform>(banner);
+    return canvas;
+}
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#pragma once
+// The builders of the start-up and home scenes and of the persistent popup layer.
+#include "core/MenuType.h"
+#include "core/WordIDs.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace content {
+
+void BuildStartupScene();
+void BuildHomeScene();
+// The popup layer with its gift display, apple button, banner space and popups.
+engine::GameObject* BuildPopupLayer();
+class PlaceholderDialog;
+// A dimmed dialog with a title, a body text and one button (confirm == close) or two.
+PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, MenuType type, WordIDs title, WordIDs body,
+                               WordIDs confirm, WordIDs close, bool onPopupLayer);
+// The title's "display" motion: a pop-in with a settling swing.
+void RegisterStartupMotions();
+
+}  // namespace content
