@@ -340,6 +340,9 @@ TEST(TextureTest, PngRoundTrip) {
 }
 
 TEST(SpriteRegistryTest, MissingNamesAreLoggedOnce) {
+    // Other tests in this process may rely on registered art: put it back afterwards.
+    std::vector<std::pair<std::string, std::shared_ptr<Sprite>>> saved;
+    for (const std::string& n : SpriteRegistry::Names()) saved.emplace_back(n, SpriteRegistry::Get(n));
     SpriteRegistry::Clear();
     auto s = Sprite::Create(std::make_shared<Texture>(200, 100), "x", {0.5f, 0.5f}, 100);
     SpriteRegistry::Register("x", s);
@@ -358,4 +361,5 @@ TEST(SpriteRegistryTest, MissingNamesAreLoggedOnce) {
     EXPECT_EQ(lines, 1u);
     SpriteRegistry::Clear();
     EXPECT_FALSE(SpriteRegistry::Has("x"));
+    for (auto& [name, sprite] : saved) SpriteRegistry::Register(name, sprite);
 }

@@ -4,6 +4,8 @@
 // Pixels are straight (not premultiplied) RGBA8, four bytes per pixel in R, G, B, A order,
 // rows top to bottom. Backends upload a texture lazily and upload it again whenever its
 // version changes, so every writer must go through a mutating call (or MarkDirty).
+// Filtering mixes neighbouring texels, so fully transparent pixels should carry the colour of
+// the drawn pixels next to them (PaintTexture does this); black ones darken soft edges.
 #include <cstdint>
 #include <memory>
 #include <string>
