@@ -16,6 +16,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/InputSystem.h"
+#include "platform/services/AdOverlay.h"
 #include "platform/services/Services.h"
 #include "platform/services/ServicesSystem.h"
 #include "platform/sdl/SdlAudioOutput.h"
@@ -78,6 +79,7 @@ void GameHost::HandleInput(const engine::InputEvent& event) {
 void GameHost::Boot(engine::RenderBackend* backend) {
     InstallSystems(backend);
     content::RegisterContent();
+    engine::services::AdOverlay::Create();
     engine::SceneManager::LoadScene(0);
     // The first frame performs the load.
     engine_->Step(0);

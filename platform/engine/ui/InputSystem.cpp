@@ -36,6 +36,16 @@ void InputSystem::PushTap(Vector2 p) {
     PushPointerDown(p);
     PushPointerUp(p);
 }
+namespace {
+std::function<bool()>& BackInterceptorSlot() {
+    static std::function<bool()> slot;
+    return slot;
+}
+}  // namespace
+
+std::function<bool()>& InputSystem::BackInterceptor() { return BackInterceptorSlot(); }
+void InputSystem::SetBackInterceptor(std::function<bool()> interceptor) { BackInterceptorSlot() = std::move(interceptor); }
+
 void InputSystem::PushBack() { Push(InputEvent::Simple(InputEvent::Back)); }
 void InputSystem::PushText(const std::string& utf8) { Push(InputEvent::Typed(utf8)); }
 
@@ -95,6 +105,7 @@ void InputSystem::Handle(const InputEvent& e) {
             break;
         }
         case InputEvent::Back:
+            if (BackInterceptor() && BackInterceptor()()) break;
             if (auto* r = Receiver()) {
                 r->OnTextInputBack();
                 break;

@@ -57,11 +57,15 @@ public:
     bool textInputActive() const;
     // Called with true when text input should start and false when it should stop.
     static void SetTextInputHook(std::function<void(bool)> hook);
+    // Asked first when the back key arrives; returning true keeps it from the game
+    // (a modal overlay, such as a full-screen ad, closes itself instead).
+    static void SetBackInterceptor(std::function<bool()> interceptor);
 
     void PreUpdate() override;
     void SceneUnloading(int buildIndex) override;
 
 private:
+    static std::function<bool()>& BackInterceptor();
     void Handle(const InputEvent& event);
     ITextInputReceiver* Receiver() const;
 
