@@ -1,0 +1,594 @@
+// The menu framework: registration, the stack rules of both controllers, popup sounds,
+// screen events, the back-key tables and the enter/exit animations.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/sounds/SoundLibrary.h"
+#include "core/BtnType.h"
+#include "core/EventHandler.h"
+#include "core/GameManager.h"
+#include "core/LaterHooks.h"
+#include "core/LevelLoader.h"
+#include "core/LoadingPanel.h"
+#include "core/Menu.h"
+#include "core/MenuController.h"
+#include "core/MenuControllerDdl.h"
+#include "core/MenuTweening.h"
+#include "core/ServiceHooks.h"
+#include "core/TextPro.h"
+#include "core/TweenUI.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/audio/ClipLibrary.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/services/firebase/Analytics.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+class TestMenu : public Menu {};
+
+using Kinds = std::vector<MenuType>;
+
+class MenuTest : public GameFixture {
+protected:
+    MenuTest() {
+        ServiceHooks::Reset();
+        ServiceHooks::screenEvent = [this](const std::string& screen, const std::string& cls) {
+            screens.emplace_back(screen, cls);
+        };
+        EventHandler::OnMenuChanged.Add(this, [this](MenuType t) { changes.push_back(t); });
+        EventHandler::SwitchTab.Add(this, [this](BtnType t) { tabs.push_back(t); });
+        if (!engine::ClipLibrary::Global().Contains("PopupOpen")) content::RegisterSounds();
+    }
+    ~MenuTest() override {
+        EventHandler::OnMenuChanged.Remove(this);
+        EventHandler::SwitchTab.Remove(this);
+        ServiceHooks::Reset();
+    }
+
+    // A controller of class C on its own object with one menu per kind, built as a scene
+    // builder would: every creation step runs once the tree exists.
+    template <class C>
+    C* Make(const Kinds& kinds, MenuType defaultMenu = MenuType::Main) {
+        engine::Engine::DeferScope scope;
+        engine::GameObject* root = engine::GameObject::Create(std::is_same_v<C, MenuController> ? "Scene" : "Popups");
+        for (MenuType kind : kinds) {
+            auto* menu = engine::GameObject::Create(MenuTypeName(kind), root->transform())->AddComponent<TestMenu>();
+            menu->_type = kind;
+            menus[kind] = menu;
+        }
+        auto* controller = root->AddComponent<C>();
+        if constexpr (std::is_same_v<C, MenuController>) controller->defaultMenu = defaultMenu;
+        for (MenuType kind : kinds) controller->_menus.emplace_back(menus[kind]);
+        return controller;
+    }
+
+    static std::vector<MenuType> Types(const std::vector<Menu*>& stack) {
+        std::vector<MenuType> out;
+        for (Menu* m : stack) out.push_back(m->_type);
+        return out;
+    }
+    static std::vector<std::string> Sounds() {
+        std::vector<std::string> out;
+        for (const auto& r : engine::Audio().Requests())
+            if (r.kind == engine::AudioRequest::Kind::OneShot) out.push_back(r.clip);
+        return out;
+    }
+    bool Shown(MenuType kind) { return menus[kind]->gameObject()->activeSelf(); }
+    void Clear() {
+        screens.clear();
+        changes.clear();
+        engine::Audio().ClearRequests();
+    }
+
+    std::map<MenuType, TestMenu*> menus;
+    std::vector<std::pair<std::string, std::string>> screens;
+    std::vector<MenuType> changes;
+    std::vector<BtnType> tabs;
+};
+
+TEST_F(MenuTest, RegistrationRefusesNoneAndDuplicatesAndHidesEveryMenu) {
+    engine::GameObject* root = nullptr;
+    MenuControllerDdl* popups = nullptr;
+    {
+        engine::Engine::DeferScope scope;
+        root = engine::GameObject::Create("Popups");
+        auto add = [&](MenuType kind) {
+            auto* m = engine::GameObject::Create("m", root->transform())->AddComponent<TestMenu>();
+            m->_type = kind;
+            return m;
+        };
+        TestMenu* none = add(MenuType::None);
+        TestMenu* shop = add(MenuType::Shop);
+        TestMenu* shop2 = add(MenuType::Shop);
+        popups = root->AddComponent<MenuControllerDdl>();
+        popups->_menus = {engine::Ref<Menu>(none), engine::Ref<Menu>(shop), engine::Ref<Menu>(shop2)};
+    }
+    EXPECT_TRUE(engine::Log::Contains("You are trying to register a None type menu that has not allowed."));
+    EXPECT_TRUE(engine::Log::Contains("You are trying to register a Menu Shop that has already been registered."));
+    EXPECT_TRUE(engine::Log::Contains("Successfully registered all menus."));
+    for (engine::Transform* child : root->transform()->children()) EXPECT_FALSE(child->gameObject()->activeSelf());
+    EXPECT_TRUE(popups->MenuExist(MenuType::Shop));
+    EXPECT_FALSE(popups->MenuExist(MenuType::None));
+    EXPECT_EQ(popups->Type(), MenuType::None);
+}
+
+TEST_F(MenuTest, SceneControllerOpensItsDefaultMenu) {
+    auto* scene = Make<MenuController>({MenuType::Main, MenuType::Setting});
+    EXPECT_EQ(scene->Type(), MenuType::Main);
+    EXPECT_TRUE(Shown(MenuType::Main));
+    EXPECT_FALSE(Shown(MenuType::Setting));
+    EXPECT_EQ(changes, (std::vector<MenuType>{MenuType::Main}));
+    EXPECT_EQ(screens, (std::vector<std::pair<std::string, std::string>>{{"Main", "TestMenu"}}));
+}
+
+TEST_F(MenuTest, OpeningTheCurrentNoneOrAnUnregisteredKindDoesNothing) {
+    auto* scene = Make<MenuController>({MenuType::Main, MenuType::Setting});
+    Clear();
+    scene->OpenMenu(MenuType::Main);
+    scene->OpenMenu(MenuType::None);
+    scene->OpenMenu(MenuType::Shop);
+    EXPECT_TRUE(engine::Log::Contains("You are trying to open a Menu Shop that has not been registered."));
+    EXPECT_EQ(Types(scene->Stack()), (Kinds{MenuType::Main}));
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(screens.empty());
+    EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(MenuTest, OpenShowsPushesThenConfiguresAndClosingRevealsTheMenuBelow) {
+    auto* popups = Make<MenuControllerDdl>({MenuType::Shop, MenuType::RateUs});
+    bool configuredWhileShown = false;
+    popups->OpenMenu(MenuType::Shop, [&](Menu* m) {
+        configuredWhileShown = m == menus[MenuType::Shop] && m->gameObject()->activeSelf() &&
+                               Types(popups->Stack()) == Kinds{MenuType::Shop};
+    });
+    EXPECT_TRUE(configuredWhileShown);
+    popups->OpenMenu(MenuType::RateUs);
+    EXPECT_EQ(popups->Type(), MenuType::RateUs);
+    popups->CloseMenu(true);
+    EXPECT_FALSE(Shown(MenuType::RateUs));
+    EXPECT_TRUE(Shown(MenuType::Shop));
+    EXPECT_EQ(popups->Type(), MenuType::Shop);
+    popups->SwitchMenu(MenuType::RateUs);
+    EXPECT_EQ(Types(popups->Stack()), (Kinds{MenuType::RateUs}));
+    EXPECT_FALSE(Shown(MenuType::Shop));
+    EXPECT_EQ(changes.back(), MenuType::RateUs);
+}
+
+TEST_F(MenuTest, ReopeningAMenuLowerOnTheStackMovesItToTheTop) {
+    auto* popups = Make<MenuControllerDdl>({MenuType::Shop, MenuType::Profile, MenuType::Stats});
+    popups->OpenMenu(MenuType::Shop);
+    popups->OpenMenu(MenuType::Profile);
+    popups->OpenMenu(MenuType::Shop);
+    EXPECT_EQ(Types(popups->Stack()), (Kinds{MenuType::Profile, MenuType::Shop}));
+    // One close hides what the player sees, and the menu below is what remains.
+    popups->CloseMenu(true);
+    EXPECT_FALSE(Shown(MenuType::Shop));
+    EXPECT_EQ(popups->Type(), MenuType::Profile);
+    popups->CloseMenu(true);
+    EXPECT_TRUE(popups->Stack().empty());
+    EXPECT_EQ(popups->Type(), MenuType::None);
+}
+
+TEST_F(MenuTest, ClosingAnEmptyStackDoesNothing) {
+    auto* popups = Make<MenuControllerDdl>({MenuType::Shop});
+    Clear();
+    popups->CloseMenu(true);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(screens.empty());
+}
+
+TEST_F(MenuTest, ClosingTheLastPopupResendsTheSceneScreen) {
+    Make<MenuController>({MenuType::Main});
+    auto* popups = Make<MenuControllerDdl>({MenuType::Shop});
+    popups->OpenMenu(MenuType::Shop);
+    Clear();
+    popups->CloseMenu(true);
+    EXPECT_EQ(screens, (std::vector<std::pair<std::string, std::string>>{{"Main", "TestMenu"}}));
+    EXPECT_EQ(changes, (std::vector<MenuType>{MenuType::None}));
+}
+
+TEST_F(MenuTest, PopupSounds) {
+    auto* scene = Make<MenuController>({MenuType::Main, MenuType::Setting, MenuType::Exit, MenuType::Collection});
+    Clear();
+    scene->OpenMenu(MenuType::Collection);
+    EXPECT_TRUE(Sounds().empty());
+    scene->OpenMenu(MenuType::Setting);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"PopupOpen"}));
+    scene->CloseMenu(true);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"PopupOpen", "PopupClose"}));
+    scene->CloseMenu(true);  // Collection: no popup kind
+    scene->CloseMenu(true);  // Main, the last one
+    Clear();
+    // A popup kind that is the only menu on its stack closes without a sound.
+    scene->OpenMenu(MenuType::Exit);
+    scene->CloseMenu(true);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"PopupOpen"}));
+}
+
+TEST_F(MenuTest, ScreenEventsByKindAndMode) {
+    struct Case {
+        MenuType kind;
+        GameMode mode;
+        const char* screen;  // empty: nothing sent
+    };
+    const Case cases[] = {
+        {MenuType::Shop, GameMode::None, "Shop"},
+        {MenuType::ChallengeComplete, GameMode::Challenge, "ChallengeComplete"},
+        {MenuType::Gameplay, GameMode::Normal, "NormalGamePlay"},
+        {MenuType::Gameplay, GameMode::FruitHit, "FruitGamePlay"},
+        {MenuType::Revive, GameMode::Challenge, "ChallengeRevive"},
+        {MenuType::GameOver, GameMode::FruitHit, "FruitGameOver"},
+        {MenuType::Gameplay, GameMode::None, ""},
+        {MenuType::Setting, GameMode::Normal, ""},
+        {MenuType::FruitHitExitDialog, GameMode::FruitHit, ""},
+        {MenuType::DailyReward, GameMode::None, ""},
+    };
+    GameManager* manager = GameManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(MenuTypeName(c.kind));
+        manager->gameMode = c.mode;
+        auto* scene = Make<MenuController>({c.kind}, c.kind);
+        if (c.screen[0]) {
+            EXPECT_EQ(screens, (std::vector<std::pair<std::string, std::string>>{{c.screen, "TestMenu"}}));
+        } else {
+            EXPECT_TRUE(screens.empty());
+        }
+        engine::DestroyImmediate(scene->gameObject());
+        Clear();
+    }
+}
+
+TEST_F(MenuTest, TestModeSendsNoScreenEvents) {
+    ServiceHooks::isAdTestMode = [] { return true; };
+    auto* popups = Make<MenuControllerDdl>({MenuType::Shop});
+    Make<MenuController>({MenuType::Main});
+    popups->OpenMenu(MenuType::Shop);
+    popups->CloseMenu(true);
+    EXPECT_TRUE(screens.empty());
+}
+
+TEST_F(MenuTest, ScreenEventsReachAnalyticsWithoutAnAnalyticsComponent) {
+    ServiceHooks::screenEvent = {};
+    Make<MenuController>({MenuType::Main});
+    const auto* event = engine::services::Analytics::Instance().Last("screen_view");
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(std::get<std::string>(event->Find("screen_name")->GetValue()), "Main");
+    EXPECT_EQ(std::get<std::string>(event->Find("screen_class")->GetValue()), "TestMenu");
+}
+
+// ---- back key ----
+
+struct BackCase {
+    MenuType popup;             // None: no popup open
+    MenuType scene;             // the scene controller's current kind
+    bool popupClosed;
+    bool tabHome;
+    bool interstitial;
+    MenuType sceneAfter;
+};
+
+class BackKeyTest : public MenuTest, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackKeyTest, Table) {
+    const BackCase& c = GetParam();
+    const Kinds sceneKinds{MenuType::Main, MenuType::Exit, MenuType::Setting, MenuType::Pause, MenuType::Gameplay,
+                           MenuType::DailyRewardTimeBased};
+    auto* scene = Make<MenuController>(sceneKinds, MenuType::Main);
+    if (c.scene != MenuType::Main) scene->OpenMenu(c.scene);
+    const size_t sceneDepth = scene->Stack().size();
+    auto* popups = Make<MenuControllerDdl>({c.popup == MenuType::None ? MenuType::Shop : c.popup});
+    if (c.popup != MenuType::None) popups->OpenMenu(c.popup);
+    int interstitials = 0, dots = 0;
+    ServiceHooks::showInterstitialAfterFirstTime = [&] { ++interstitials; };
+    ServiceHooks::refreshDailyRewardDot = [&] { ++dots; };
+    tabs.clear();
+
+    scene->HandleBackKey();
+
+    EXPECT_EQ(popups->Stack().empty(), c.popup == MenuType::None || c.popupClosed);
+    EXPECT_EQ(!tabs.empty() && tabs.back() == BtnType::Home, c.tabHome);
+    EXPECT_EQ(interstitials > 0, c.interstitial);
+    const bool dailyReward = c.popup == MenuType::FirstDailyReward || c.popup == MenuType::DailyReward;
+    EXPECT_EQ(dots, dailyReward ? 1 : 0);
+    EXPECT_EQ(scene->Type(), c.sceneAfter);
+    if (c.popup != MenuType::None && c.sceneAfter == c.scene) {
+        EXPECT_EQ(scene->Stack().size(), sceneDepth);
+    }
+}
+
+constexpr MenuType N = MenuType::None;
+INSTANTIATE_TEST_SUITE_P(
+    Popups, BackKeyTest,
+    ::testing::Values(BackCase{MenuType::Challenges, MenuType::Main, false, true, false, MenuType::Main},
+                      BackCase{MenuType::Shop, MenuType::Main, false, true, true, MenuType::Main},
+                      BackCase{MenuType::DailyTask, MenuType::Main, false, true, true, MenuType::Main},
+                      BackCase{MenuType::LeaderBoard, MenuType::Main, false, true, true, MenuType::Main},
+                      BackCase{MenuType::FirstDailyReward, MenuType::Main, true, false, true, MenuType::Main},
+                      BackCase{MenuType::DailyReward, MenuType::Main, true, false, true, MenuType::Main},
+                      BackCase{MenuType::IAP, MenuType::Main, true, false, false, MenuType::Main},
+                      BackCase{MenuType::MoreGames, MenuType::Main, true, false, true, MenuType::Main},
+                      BackCase{MenuType::NotEnoughCoins, MenuType::Main, true, false, false, MenuType::Main},
+                      BackCase{MenuType::RateUs, MenuType::Main, true, false, false, MenuType::Main},
+                      BackCase{MenuType::NoInternet, MenuType::Main, true, false, false, MenuType::Main},
+                      BackCase{MenuType::UpdateDownloaded, MenuType::Main, true, false, false, MenuType::Main},
+                      BackCase{MenuType::AddPowerUps, MenuType::Main, true, false, false, MenuType::Main},
+                      BackCase{MenuType::Pause, MenuType::Main, true, false, false, MenuType::Main},
+                      BackCase{MenuType::AppleShop, MenuType::Main, true, false, false, MenuType::Main},
+                      // Popups the table does not list leave the decision to the scene.
+                      BackCase{MenuType::Profile, MenuType::Main, false, false, false, MenuType::Exit}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Scene, BackKeyTest,
+    ::testing::Values(BackCase{N, MenuType::Main, false, false, false, MenuType::Exit},
+                      BackCase{N, MenuType::Setting, false, false, false, MenuType::Main},
+                      BackCase{N, MenuType::Exit, false, false, false, MenuType::Main},
+                      BackCase{N, MenuType::DailyRewardTimeBased, false, false, false, MenuType::Main},
+                      BackCase{N, MenuType::Pause, false, false, false, MenuType::Pause}));
+
+class BackKeyRunTest : public MenuTest {};
+
+TEST_F(BackKeyRunTest, PauseOnlyInAFruitRunThatIsNotLost) {
+    struct Case {
+        GameMode mode;
+        bool lost;
+        MenuType after;
+    };
+    GameManager* manager = GameManager::Instance();
+    for (const Case& c : {Case{GameMode::FruitHit, false, MenuType::Pause}, Case{GameMode::FruitHit, true, MenuType::Gameplay},
+                          Case{GameMode::Normal, false, MenuType::Gameplay}}) {
+        manager->gameMode = c.mode;
+        manager->isGameOver = c.lost;
+        auto* scene = Make<MenuController>({MenuType::Gameplay, MenuType::Pause}, MenuType::Gameplay);
+        scene->HandleBackKey();
+        EXPECT_EQ(scene->Type(), c.after);
+        engine::DestroyImmediate(scene->gameObject());
+    }
+}
+
+TEST_F(BackKeyRunTest, GameOverGoesHomeAndBadIndicesStay) {
+    for (int i = 0; i < 5; ++i) engine::SceneManager::Register(i, "scene" + std::to_string(i), [] {});
+    auto* scene = Make<MenuController>({MenuType::GameOver}, MenuType::GameOver);
+    scene->HandleBackKey();
+    StepFrames(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveSceneIndex(), 1);
+    for (int bad : {5, -1}) {
+        engine::Log::ClearCaptured();
+        LevelLoader::LoadLevel(bad);
+        StepFrames(1);
+        EXPECT_TRUE(engine::Log::Contains("LEVELLOADER LoadLevel Error: invalid scene specified"));
+        EXPECT_EQ(engine::SceneManager::GetActiveSceneIndex(), 1);
+    }
+}
+
+// ---- animations ----
+
+class MenuAnimationTest : public MenuTest {
+protected:
+    // A menu of the scene controller whose two elements leave with the given timings.
+    MenuController* MakeAnimated(bool activeChild = false) {
+        engine::Engine::DeferScope scope;
+        engine::GameObject* root = engine::GameObject::CreateUI("Scene");
+        auto* main = engine::GameObject::CreateUI("Main", root->transform())->AddComponent<TestMenu>();
+        main->_type = MenuType::Main;
+        auto* menuObject = engine::GameObject::CreateUI("Setting", root->transform());
+        engine::Transform* visible = menuObject->transform();
+        if (activeChild) visible = engine::GameObject::CreateUI("Visible", visible)->transform();
+        auto* menu = menuObject->AddComponent<TestMenu>();
+        menu->_type = MenuType::Setting;
+        menu->_useAnimation = true;
+        menu->activeChild = activeChild;
+        auto* tweening = menuObject->AddComponent<MenuTweening>();
+        panel = engine::GameObject::CreateUI("Panel", visible)->AddComponent<TweenUI>();
+        panel->gameObject()->rectTransform()->set_anchoredPosition({0, 100});
+        panel->_onEnable = {0.25f, 0, {0, -300, 0}, {0, 0, 0}, AnimationTypes::Move, engine::Ease::Linear, {}};
+        panel->_onDisable = {0.2f, 0.1f, {0, 0, 0}, {0, -300, 0}, AnimationTypes::Move, engine::Ease::Linear, {}};
+        button = engine::GameObject::CreateUI("Button", visible)->AddComponent<engine::Button>();
+        buttonTween = button->gameObject()->AddComponent<TweenUI>();
+        buttonTween->_onEnable = {0.3f, 0, {0, 0, 0}, {1, 1, 1}, AnimationTypes::Fade, engine::Ease::Linear, {}};
+        buttonTween->_onDisable = {0.3f, 0, {1, 0, 0}, {0, 0, 0}, AnimationTypes::Fade, engine::Ease::Linear, {}};
+        tweening->_objectToAnimate = {engine::Ref<TweenUI>(panel), engine::Ref<TweenUI>(buttonTween)};
+        settings = menu;
+        auto* controller = root->AddComponent<MenuController>();
+        controller->_menus = {engine::Ref<Menu>(main), engine::Ref<Menu>(menu)};
+        return controller;
+    }
+    engine::GameObject* Visible() { return settings->VisibleObject(); }
+
+    TweenUI* panel = nullptr;
+    TweenUI* buttonTween = nullptr;
+    engine::Button* button = nullptr;
+    TestMenu* settings = nullptr;
+};
+
+TEST_F(MenuAnimationTest, CloseWaitsForTheLongestExit) {
+    for (bool activeChild : {false, true}) {
+        SCOPED_TRACE(activeChild);
+        auto* scene = MakeAnimated(activeChild);
+        scene->OpenMenu(MenuType::Setting);
+        Step(0.5);
+        scene->CloseMenu(true);
+        EXPECT_EQ(scene->Type(), MenuType::Main);
+        Step(0.28);
+        EXPECT_TRUE(Visible()->activeSelf());
+        Step(0.05);
+        EXPECT_FALSE(Visible()->activeSelf());
+        EXPECT_TRUE(settings->gameObject()->activeSelf() || !activeChild);
+        engine::DestroyImmediate(scene->gameObject());
+    }
+}
+
+TEST_F(MenuAnimationTest, ButtonsIgnoreTapsDuringTheEntryAndTakeThemAgainAfterAnExit) {
+    auto* scene = MakeAnimated();
+    scene->OpenMenu(MenuType::Setting);
+    EXPECT_FALSE(button->interactable());
+    Step(0.35);
+    EXPECT_TRUE(button->interactable());
+    scene->CloseMenu(true);
+    EXPECT_FALSE(button->interactable());
+    Step(0.4);
+    EXPECT_FALSE(Visible()->activeSelf());
+    EXPECT_TRUE(button->interactable());
+    // An element without an entry animation is clickable as soon as it shows again.
+    buttonTween->_setOnEnable = false;
+    scene->OpenMenu(MenuType::Setting);
+    EXPECT_TRUE(button->interactable());
+}
+
+TEST_F(MenuAnimationTest, ReopeningDuringTheExitKeepsTheMenuOpen) {
+    auto* scene = MakeAnimated();
+    scene->OpenMenu(MenuType::Setting);
+    Step(0.5);
+    scene->CloseMenu(true);
+    Step(0.15);
+    scene->OpenMenu(MenuType::Setting);
+    Step(1.0);
+    EXPECT_TRUE(Visible()->activeSelf());
+    EXPECT_EQ(scene->Type(), MenuType::Setting);
+    // The entry played again from the resting place.
+    EXPECT_EQ(panel->gameObject()->rectTransform()->anchoredPosition().y, 100);
+    EXPECT_TRUE(button->interactable());
+}
+
+TEST_F(MenuAnimationTest, TheRestingPositionSurvivesAnExitStartedMidEntry) {
+    auto* scene = MakeAnimated();
+    scene->OpenMenu(MenuType::Setting);
+    Step(0.1);  // the panel is still on its way in, below its place
+    scene->CloseMenu(true);
+    Step(0.5);
+    scene->OpenMenu(MenuType::Setting);
+    EXPECT_EQ(panel->restingPosition().y, 100);
+    EXPECT_EQ(panel->gameObject()->rectTransform()->anchoredPosition().y, 100 - 300);
+    Step(0.5);
+    EXPECT_FLOAT_EQ(panel->gameObject()->rectTransform()->anchoredPosition().y, 100);
+}
+
+TEST_F(MenuAnimationTest, AnAlreadyHiddenTargetOnlyPlaysTheExits) {
+    auto* scene = MakeAnimated();
+    scene->OpenMenu(MenuType::Setting);
+    Step(0.5);
+    Visible()->SetActive(false);
+    settings->menuTweening()->SetDisableGameobject(false);
+    EXPECT_FALSE(settings->menuTweening()->isDisabling());
+    EXPECT_TRUE(scene->MenuExist(MenuType::Setting));
+}
+
+// ---- the home scene, end to end ----
+
+class HomeSceneTest : public ::testing::Test {
+protected:
+    HomeSceneTest() {
+        ServiceHooks::Reset();
+        LaterHooks::Reset();
+        engine::Log::StartCapture();
+    }
+    ~HomeSceneTest() override {
+        h.reset();
+        ServiceHooks::Reset();
+        LaterHooks::Reset();
+        engine::Log::StopCapture();
+    }
+    void Start(harness::Config config = {}) {
+        h = std::make_unique<harness::Harness>(config);
+        ASSERT_TRUE(h->StepUntil([this] { return h->activeScene() == 1; }, 8));
+        h->StepFrames(2);
+    }
+    static MenuController* Scene() { return MenuController::Instance(); }
+    static MenuControllerDdl* Popups() { return MenuControllerDdl::Instance(); }
+
+    std::unique_ptr<harness::Harness> h;
+};
+
+TEST_F(HomeSceneTest, OpensMainAndKeepsOnePopupLayerAcrossVisits) {
+    Start();
+    ASSERT_NE(Scene(), nullptr);
+    EXPECT_EQ(Scene()->Type(), MenuType::Main);
+    const auto* screen = engine::services::Analytics::Instance().Last("screen_view");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(std::get<std::string>(screen->Find("screen_name")->GetValue()), "Main");
+    MenuControllerDdl* layer = Popups();
+    ASSERT_NE(layer, nullptr);
+    LevelLoader::LoadLevel(1);
+    h->StepFrames(3);
+    EXPECT_EQ(Popups(), layer);
+    EXPECT_EQ(engine::FindObjectsOfType<MenuControllerDdl>().size(), 1u);
+    EXPECT_EQ(Scene()->Type(), MenuType::Main);
+}
+
+TEST_F(HomeSceneTest, BackKeyOpensExitThenClosesItAndPopupsComeFirst) {
+    Start();
+    h->PressBack();
+    EXPECT_EQ(Scene()->Type(), MenuType::Exit);
+    h->PressBack();
+    EXPECT_EQ(Scene()->Type(), MenuType::Main);
+    Popups()->OpenMenu(MenuType::NoInternet);
+    h->PressBack();
+    EXPECT_EQ(Popups()->Type(), MenuType::None);
+    EXPECT_EQ(Scene()->Type(), MenuType::Main);
+}
+
+TEST_F(HomeSceneTest, BackKeyIsIgnoredWhileTheWaitingOverlayShows) {
+    Start();
+    engine::GameObject* overlay = engine::GameObject::CreateUI("Overlay");
+    auto* panel = overlay->AddComponent<LoadingPanel>();
+    panel->loading = engine::Ref<engine::GameObject>(engine::GameObject::CreateUI("Loading", overlay->transform()));
+    panel->loadingBreak = engine::Ref<engine::GameObject>(engine::GameObject::CreateUI("Break", overlay->transform()));
+    panel->StartLoading(false);
+    h->PressBack();
+    EXPECT_EQ(Scene()->Type(), MenuType::Main);
+    panel->StopLoading(false);
+    h->PressBack();
+    EXPECT_EQ(Scene()->Type(), MenuType::Exit);
+}
+
+TEST_F(HomeSceneTest, PlayStartsTheWaveMode) {
+    Start();
+    ASSERT_TRUE(h->Tap("Canvas/MainMenu/PlayBtn"));
+    EXPECT_EQ(GameManager::FindInstance()->gameMode, GameMode::Normal);
+    EXPECT_TRUE(h->StepUntil([this] { return h->activeScene() == 2; }, 1));
+    // The popup layer stays, with its apple button.
+    EXPECT_NE(Popups(), nullptr);
+}
+
+TEST_F(HomeSceneTest, AppleButtonFollowsTheBalanceAndGiftShowsForTwoSeconds) {
+    Start();
+    auto* count = h->Find("MenuControllerDdl/AppleBtn/Count")->GetComponent<engine::Text>();
+    GameManager::set_Apple(125);
+    EXPECT_EQ(count->text(), "125");
+    Popups()->ShowGiftImage(40);
+    engine::GameObject* gift = h->Find("MenuControllerDdl/GiftImage");
+    ASSERT_NE(gift, nullptr);
+    auto* label = h->Find("MenuControllerDdl/GiftImage/GiftTxt")->GetComponent<TextPro>();
+    EXPECT_EQ(label->numbers(), (std::vector<std::string>{"40"}));
+    h->Step(1.9);
+    EXPECT_TRUE(gift->activeSelf());
+    h->Step(0.2);
+    EXPECT_FALSE(gift->activeSelf());
+    Popups()->AppleSetActive(false);
+    EXPECT_EQ(h->Find("MenuControllerDdl/AppleBtn"), nullptr);
+}
+
+TEST_F(HomeSceneTest, BannerSpaceShowsOnlyWithABannerAndNoAdFreeTime) {
+    bool hidden = false;
+    ServiceHooks::isBannerHidden = [&] { return hidden; };
+    Start();
+    engine::GameObject* banner = Popups()->banner->gameObject();
+    EXPECT_TRUE(banner->activeSelf());
+    EXPECT_EQ(Popups()->banner->sizeDelta().y, 150);
+    hidden = true;
+    EventHandler::InvokeUpdateCanvas();
+    EXPECT_FALSE(banner->activeSelf());
+}
+
+}  // namespace
