@@ -2,6 +2,7 @@
 // screen events, the back-key tables and the enter/exit animations.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -501,7 +502,9 @@ protected:
     }
     void Start(harness::Config config = {}) {
         h = std::make_unique<harness::Harness>(config);
-        ASSERT_TRUE(h->StepUntil([this] { return h->activeScene() == 1; }, 8));
+        // Drawn frames are slow: a rendering run takes the start-up in coarse steps.
+        const double frame = config.render ? 0.1 : 1.0 / 60.0;
+        ASSERT_TRUE(h->StepUntil([this] { return h->activeScene() == 1; }, 8, frame));
         h->StepFrames(2);
     }
     static MenuController* Scene() { return MenuController::Instance(); }
@@ -577,6 +580,18 @@ TEST_F(HomeSceneTest, AppleButtonFollowsTheBalanceAndGiftShowsForTwoSeconds) {
     EXPECT_FALSE(gift->activeSelf());
     Popups()->AppleSetActive(false);
     EXPECT_EQ(h->Find("MenuControllerDdl/AppleBtn"), nullptr);
+}
+
+TEST_F(HomeSceneTest, HomeWithAPopupDraws) {
+    harness::Config config;
+    config.render = true;
+    Start(config);
+    GameManager::set_Apple(250);
+    Popups()->OpenMenu(MenuType::NoInternet);
+    h->Step(0.5, 0.1);
+    const auto path = std::filesystem::temp_directory_path() / "torvane_home_popup.png";
+    ASSERT_TRUE(h->Screenshot(path.string()));
+    EXPECT_GT(std::filesystem::file_size(path), 10000u);
 }
 
 TEST_F(HomeSceneTest, BannerSpaceShowsOnlyWithABannerAndNoAdFreeTime) {

@@ -2,6 +2,7 @@
 // gate and the single load of the home scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -234,6 +235,21 @@ TEST_F(StartupTest, BarFillsLinearlyWhileWaiting) {
     Loading* l = loading();
     ASSERT_NE(l, nullptr);
     EXPECT_NEAR(l->proceduralImage->fillAmount(), 0.5f, 0.03f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartupScreenshot, LoadingScreenDraws) {
+    harness::Config config;
+    config.render = true;
+    harness::Harness h(config);
+    h.Step(3.0, 0.1);
+    ASSERT_EQ(h.activeScene(), 0);
+    const auto path = std::filesystem::temp_directory_path() / "torvane_loading_screen.png";
+    ASSERT_TRUE(h.Screenshot(path.string()));
+    EXPECT_GT(std::filesystem::file_size(path), 10000u);
 }
 
 }  // namespace
