@@ -3,7 +3,8 @@ JOBS ?= $(shell nproc)
 BUILD_DEBUG := build/debug
 BUILD_RELEASE := build/release
 
-.PHONY: deps build build-debug play test bench clean
+.PHONY: deps build build-debug play test bench fuzz clean
+FUZZ_SECONDS ?= 15
 
 deps:
 	./scripts/install-deps
@@ -22,6 +23,19 @@ play: build
 test: build-debug
 	cd $(BUILD_DEBUG) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	$(BUILD_DEBUG)/torvane --headless --seconds 3 --data-dir $(BUILD_DEBUG)/smoke-data
+	$(MAKE) fuzz
+
+# Builds every fuzz target with libFuzzer and runs each for FUZZ_SECONDS.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	@mkdir -p build/fuzz/corpus
+	@set -e; for f in build/fuzz/fuzz_*; do \
+	  name=$$(basename $$f); mkdir -p build/fuzz/corpus/$$name; \
+	  echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 build/fuzz/corpus/$$name 2>build/fuzz/$$name.log \
+	    || { tail -n 40 build/fuzz/$$name.log; exit 1; }; \
+	done
 
 bench: build
 	$(BUILD_RELEASE)/torvane_bench
