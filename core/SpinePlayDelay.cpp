@@ -1,5 +1,6 @@
 #include "core/SpinePlayDelay.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/render/SkeletonAnimation.h"
 #include "platform/engine/ui/SkeletonGraphic.h"
 
