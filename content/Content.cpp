@@ -3,6 +3,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/SoundLibrary.h"
+#include "content/ui/Overlays.h"
 #include "platform/engine/audio/ClipLibrary.h"
 
 namespace content {
@@ -10,6 +11,7 @@ namespace content {
 void RegisterContent() {
     RegisterBaseArt();
     if (!engine::ClipLibrary::Global().Contains("music/main")) RegisterSounds();
+    ui::RegisterOverlayTemplates();
     RegisterScenes();
 }
 
