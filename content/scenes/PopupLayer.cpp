@@ -3,6 +3,7 @@
 #include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
+#include "content/ui/Overlays.h"
 #include "content/ui/UiKit.h"
 #include "core/LaterHooks.h"
 #include "core/MenuControllerDdl.h"
@@ -85,6 +86,8 @@ GameObject* BuildPopupLayer() {
 
     GameObject* giftImage = nullptr;
     engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
+    // Toasts and the waiting overlay sit above every popup.
+    ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
     layer->_menus.emplace_back(noInternet);

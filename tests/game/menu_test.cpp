@@ -543,10 +543,8 @@ TEST_F(HomeSceneTest, BackKeyOpensExitThenClosesItAndPopupsComeFirst) {
 
 TEST_F(HomeSceneTest, BackKeyIsIgnoredWhileTheWaitingOverlayShows) {
     Start();
-    engine::GameObject* overlay = engine::GameObject::CreateUI("Overlay");
-    auto* panel = overlay->AddComponent<LoadingPanel>();
-    panel->loading = engine::Ref<engine::GameObject>(engine::GameObject::CreateUI("Loading", overlay->transform()));
-    panel->loadingBreak = engine::Ref<engine::GameObject>(engine::GameObject::CreateUI("Break", overlay->transform()));
+    LoadingPanel* panel = LoadingPanel::Instance();
+    ASSERT_NE(panel, nullptr);  // the popup layer's own overlay
     panel->StartLoading(false);
     h->PressBack();
     EXPECT_EQ(Scene()->Type(), MenuType::Main);
