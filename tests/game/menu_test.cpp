@@ -10,6 +10,7 @@
 
 #include "content/sounds/SoundLibrary.h"
 #include "core/BtnType.h"
+#include "core/CanvasAdjustment.h"
 #include "core/EventHandler.h"
 #include "core/GameManager.h"
 #include "core/LaterHooks.h"
@@ -21,6 +22,7 @@
 #include "core/MenuTweening.h"
 #include "core/ServiceHooks.h"
 #include "core/TextPro.h"
+#include "core/Timer.h"
 #include "core/TweenUI.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -267,6 +269,27 @@ TEST_F(MenuTest, ScreenEventsReachAnalyticsWithoutAnAnalyticsComponent) {
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(std::get<std::string>(event->Find("screen_name")->GetValue()), "Main");
     EXPECT_EQ(std::get<std::string>(event->Find("screen_class")->GetValue()), "TestMenu");
+}
+
+TEST_F(MenuTest, ScreensLiftTheirBottomEdgeOnlyWhileABannerMayShow) {
+    bool hidden = false;
+    ServiceHooks::isBannerHidden = [&] { return hidden; };
+    engine::GameObject* parent = engine::GameObject::CreateUI("Canvas");
+    engine::GameObject* screen = engine::GameObject::CreateUI("Screen", parent->transform());
+    screen->rectTransform()->Stretch();
+    screen->AddComponent<CanvasAdjustment>();
+    EXPECT_EQ(screen->rectTransform()->offsetMin().y, 150);
+    hidden = true;
+    EventHandler::InvokeUpdateCanvas();
+    EXPECT_EQ(screen->rectTransform()->offsetMin().y, 0);
+    hidden = false;
+    Timer::SetNextTime("RemoveAdTime", engine::Clock::Now().AddHours(1));  // ad-free time runs
+    EventHandler::InvokeUpdateCanvas();
+    EXPECT_EQ(screen->rectTransform()->offsetMin().y, 0);
+    Timer::SetNextTime("RemoveAdTime", engine::Clock::Now().AddHours(-1));
+    screen->SetActive(false);
+    EventHandler::InvokeUpdateCanvas();
+    EXPECT_EQ(screen->rectTransform()->offsetMin().y, 0);  // unsubscribed while disabled
 }
 
 // ---- back key ----
