@@ -4,7 +4,8 @@
 #include "platform/engine/Scene.h"
 
 void LevelLoader::LoadLevel(int levelIndex) {
-    if (levelIndex < 0 || levelIndex >= engine::SceneManager::sceneCountInBuildSettings()) {
+    if (levelIndex < 0 || levelIndex >= engine::SceneManager::sceneCountInBuildSettings() ||
+        !engine::SceneManager::IsRegistered(levelIndex)) {
         engine::Log::Warning("LEVELLOADER LoadLevel Error: invalid scene specified");
         return;
     }
