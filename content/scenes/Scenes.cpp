@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/scenes/SceneBuilders.h"
+#include "content/scenes/WaveScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 
@@ -16,7 +17,7 @@ void RegisterScenes() {
     using engine::SceneManager;
     SceneManager::Register(0, "Loading", [] { BuildStartupScene(); });
     SceneManager::Register(1, "Home", [] { BuildHomeScene(); });
-    SceneManager::Register(2, "GamePlay", [] { Empty("GamePlay"); });
+    SceneManager::Register(2, "GamePlay", [] { BuildWaveScene(); });
     SceneManager::Register(3, "Challenge", [] { Empty("Challenge"); });
     SceneManager::Register(4, "FruitHit", [] { Empty("FruitHit"); });
 }

@@ -1,0 +1,26 @@
+#pragma once
+// The wave mode's art, drawn at the sizes the run screen shows them: boards (wood, blue wood
+// and one look per boss), knife looks, apples and their halves for the rim, effect sprites
+// and the run screen's icons. Board and knife sizes are in the board's and knife's own units.
+#include <string>
+#include <vector>
+
+namespace content {
+
+// Rim radius of a wave board in its own units (the drawn wood and its collider).
+constexpr float kWaveBoardRadius = 4.2f;
+// Side of a wave board sprite in its own units.
+constexpr float kWaveBoardSpriteSize = kWaveBoardRadius * 512.0f / 240.0f;
+// A knife sprite: length in its own units and the share of it above the pivot (the tip end).
+constexpr float kWaveKnifeLength = 6.3f;
+constexpr float kWaveKnifeTipShare = 0.2f;
+
+// The bosses' board looks, by boss id.
+const std::vector<std::string>& BossLooks();
+// The knife look for a stored knife selection ("Daggers/Seramasax"), else the default one.
+std::string KnifeLookFor(const std::string& selectedKnife);
+
+// Draws and registers the wave-mode sprites once.
+void RegisterGameplayArt();
+
+}  // namespace content

@@ -1,0 +1,223 @@
+// Scene 2: the board and knife spawn points with the break effect in the world, and the run
+// screen over it: score, wave and stage labels, stage icons, the knife counter, the praise
+// and notice texts, the boss name and the tap area that throws.
+#include "content/scenes/WaveScene.h"
+
+#include <string>
+#include <vector>
+
+#include "content/art/ArtLibrary.h"
+#include "content/art/GameplayArt.h"
+#include "content/prefabs/WavePrefabs.h"
+#include "content/scenes/SceneBuilders.h"
+#include "content/ui/UiKit.h"
+#include "core/MenuController.h"
+#include "core/MenuControllerDdl.h"
+#include "core/TextAnimation.h"
+#include "core/TextPro.h"
+#include "gameplay/BoardBreaking.h"
+#include "gameplay/CircleData.h"
+#include "gameplay/GamePlayManager.h"
+#include "gameplay/KnifeCounter.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/physics/BreakPiece.h"
+#include "platform/engine/render/PolygonRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/render/Texture.h"
+#include "platform/engine/ui/EventTrigger.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/VerticalLayoutGroup.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector2;
+
+namespace {
+
+// World layout (units; the camera shows 19.2 units of height).
+constexpr engine::Vector3 kBoardPoint{0, 2.0f, 0};
+constexpr engine::Vector3 kKnifePoint{0, -6.3f, 0};
+
+void Background() {
+    GameObject* go = GameObject::Create("Background");
+    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+    sprite->set_sprite("bg/gradient");
+    sprite->set_sortingOrder(-100);
+    // The gradient is 0.08 x 2.56 units; wide enough for any window shape.
+    go->transform()->set_localScale({400, 8, 1});
+}
+
+GameObject* BreakEffect() {
+    GameObject* root = GameObject::Create("BoardAnimation");
+    root->transform()->set_position(kBoardPoint);
+    const float s = GamePlayManager::kBoardScale;
+    root->transform()->set_localScale({s, s, 1});
+    auto material = std::make_shared<engine::Material>();
+    material->mainTexture = engine::SpriteRegistry::Get("wave/board_wood");
+    auto* breaking = root->AddComponent<BoardBreaking>();
+    breaking->mat = material;
+    breaking->strength = 7;
+    const float grow = kWaveBoardRadius / kBoardRadius;
+    for (int i = 0; i < kBoardPieceCount; ++i) {
+        GameObject* piece = GameObject::Create("Piece" + std::to_string(i), root->transform());
+        auto* polygon = piece->AddComponent<engine::PolygonRenderer>();
+        polygon->material = material;
+        for (engine::Vector2 v : BoardPieceOutline(i)) {
+            const engine::Vector2 p = v * grow;
+            polygon->points.push_back(p);
+            polygon->uvs.push_back({p.x / kWaveBoardSpriteSize + 0.5f, p.y / kWaveBoardSpriteSize + 0.5f});
+        }
+        auto* body = piece->AddComponent<engine::BreakPieceBody>();
+        body->set_constraints(engine::RigidbodyConstraints::FreezeAll);
+        breaking->rb[static_cast<size_t>(i)] = Ref<engine::BreakPieceBody>(body);
+    }
+    return root;
+}
+
+engine::Text* TopLabel(engine::Transform* canvas, const std::string& name, Vector2 offset, Vector2 size, int font) {
+    engine::Text* text = ui::PlainLabel(canvas, name, "", size, {}, font);
+    ui::Pin(text->gameObject()->rectTransform(), {0.5f, 1}, offset);
+    return text;
+}
+
+void StageIcons(engine::Transform* canvas, GamePlayManager* manager) {
+    engine::RectTransform* row = ui::Node(canvas, "StageIcons", {480, 90});
+    ui::Pin(row, {0.5f, 1}, {0, -140});
+    for (int i = 0; i < 5; ++i) {
+        const bool boss = i == 4;
+        const float size = boss ? 88.0f : 58.0f;
+        engine::Image* icon = ui::Picture(row, boss ? "Boss" : "Stage" + std::to_string(i + 1),
+                                          boss ? "hud/boss_todo" : "hud/stage_todo", {size, size},
+                                          {-180.0f + 90.0f * i, 0});
+        icon->set_raycastTarget(false);
+        manager->stageIcons.emplace_back(icon);
+    }
+    manager->stageIconSprites = {engine::SpriteRegistry::Get("hud/stage_todo"), engine::SpriteRegistry::Get("hud/stage_done"),
+                                 engine::SpriteRegistry::Get("hud/boss_todo"), engine::SpriteRegistry::Get("hud/boss_now")};
+}
+
+void Counter(engine::Transform* canvas) {
+    engine::Image* panel = ui::Panel(canvas, "KnifeCounterPanel", {120, 140}, {}, "ui/panel_dark", Color(1, 1, 1, 0.35f));
+    panel->set_raycastTarget(false);
+    engine::RectTransform* rect = panel->rectTransform();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->set_pivot({0.5f, 0});
+    rect->set_anchoredPosition({95, 185});
+    engine::Text* count = ui::PlainLabel(panel->transform(), "KnifeCountTxt", "0", {110, 90}, {}, 64);
+    ui::Pin(count->gameObject()->rectTransform(), {0.5f, 1}, {0, -20});
+    engine::RectTransform* column = ui::Fill(panel->transform(), "Counter");
+    column->Stretch({0, 12}, {0, -KnifeCounter::kTextHeight});
+    auto* layout = column->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->childAlignment = engine::TextAnchor::LowerCenter;
+    layout->spacing = KnifeCounter::kIconHeight - 64;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    engine::RectTransform* pool = ui::Node(canvas, "KnifeIconPool", {10, 10});
+    auto* counter = column->gameObject()->AddComponent<KnifeCounter>();
+    counter->knifeIcon = engine::Prefab::Get(kKnifeIconTemplate);
+    counter->poolTransform = Ref<engine::Transform>(pool);
+    counter->activeColor = Color::white();
+    counter->deactiveColor = Color(0.25f, 0.27f, 0.36f, 0.9f);
+    counter->knifeCountTxt = Ref<engine::Text>(count);
+    pool->gameObject()->SetActive(false);
+}
+
+void Praise(engine::Transform* canvas, GamePlayManager* manager) {
+    engine::RectTransform* holder = ui::Node(canvas, "Praise", {700, 160}, {0, -260});
+    engine::Text* word = ui::Label(holder, "Word", WordIDs::GoodID, {700, 160}, {}, 110, ui::colors::kTitle);
+    auto* anim = holder->gameObject()->AddComponent<TextAnimation>();
+    anim->textObject = Ref<engine::Text>(word);
+    word->gameObject()->SetActive(false);
+    manager->textAnimation = Ref<TextAnimation>(anim);
+}
+
+void TapArea(engine::Transform* canvas, GamePlayManager* manager) {
+    engine::RectTransform* area = ui::Fill(canvas, "TapArea");
+    auto* image = area->gameObject()->AddComponent<engine::Image>();
+    image->set_sprite("ui/white");
+    image->set_color(Color(0, 0, 0, 0));
+    auto* trigger = area->gameObject()->AddComponent<engine::EventTrigger>();
+    Ref<GamePlayManager> ref(manager);
+    trigger->AddListener(engine::EventTriggerType::PointerDown, [ref](engine::PointerEventData&) {
+        if (ref) ref->ThrowKnife();
+    });
+}
+
+void Lists(GamePlayManager* manager) {
+    auto prefabs = [](const std::vector<std::string>& names) {
+        std::vector<engine::Prefab> out;
+        for (const std::string& n : names) out.push_back(engine::Prefab::Get(n));
+        return out;
+    };
+    for (int wave = 1; wave <= 3; ++wave) manager->easyWaves.push_back({CircleType::Easy, prefabs(EasyStartBoards(wave))});
+    manager->newCirclePrefab = prefabs(OlderStageBoards());
+    manager->circlePrefabs = prefabs(OlderBoards());
+    manager->defaultCirclePrefab = engine::Prefab::Get(kDefaultBoardTemplate);
+    manager->knifePrefab = engine::Prefab::Get(kKnifeTemplate);
+    manager->applePrefab = engine::Prefab::Get(kAppleTemplate);
+}
+
+void Hud(GamePlayManager* manager) {
+    GameObject* canvas = ui::MakeCanvas("GamePlayCanvas", 1);
+    engine::Transform* c = canvas->transform();
+    TapArea(c, manager);
+    engine::Text* score = ui::PlainLabel(c, "Score", "0", {320, 120}, {}, 96);
+    score->set_alignment(engine::TextAnchor::MiddleLeft);
+    ui::Pin(score->gameObject()->rectTransform(), {0, 1}, {50, -40});
+    manager->lblScore = Ref<engine::Text>(score);
+    engine::Text* wave = ui::Label(c, "Wave", WordIDs::WaveID, {520, 80}, {}, 54, ui::colors::kTitle);
+    ui::Pin(wave->gameObject()->rectTransform(), {0.5f, 1}, {0, -50});
+    TextPro* waveText = wave->GetComponent<TextPro>();
+    waveText->isWithNumber = true;
+    manager->waveText = Ref<TextPro>(waveText);
+    StageIcons(c, manager);
+    manager->lblStage = Ref<engine::Text>(TopLabel(c, "Stage", {0, -235}, {520, 80}, 58));
+    engine::Text* boss = ui::PlainLabel(c, "BossName", "", {700, 100}, {0, -200}, 72, ui::colors::kTitle);
+    boss->gameObject()->SetActive(false);
+    manager->bossNameTxt = Ref<engine::Text>(boss);
+    manager->notificationText = Ref<engine::Text>(ui::PlainLabel(c, "Notification", "", {900, 100}, {1200, 620}, 60));
+    manager->showInfo = Ref<GameObject>(ui::Node(c, "ShowInfo", {10, 10}, {0, 520})->gameObject());
+    Counter(c);
+    Praise(c, manager);
+    auto* menus = canvas->AddComponent<MenuController>();
+    menus->defaultMenu = MenuType::Gameplay;
+}
+
+}  // namespace
+
+void RegisterWaveContent() {
+    RegisterGameplayArt();
+    RegisterWavePrefabs();
+    CircleData::InstallLoader();
+}
+
+void BuildWaveScene() {
+    RegisterBaseArt();
+    RegisterWaveContent();
+    ui::MainCamera();
+    if (!MenuControllerDdl::Instance()) BuildPopupLayer();
+    Background();
+
+    GameObject* managerObject = GameObject::Create("GamePlayManager");
+    auto* manager = managerObject->AddComponent<GamePlayManager>();
+    GameObject* boardPoint = GameObject::Create("CircleSpawnPoint");
+    boardPoint->transform()->set_position(kBoardPoint);
+    GameObject* knifePoint = GameObject::Create("KnifeSpawnPoint");
+    knifePoint->transform()->set_position(kKnifePoint);
+    manager->circleSpawnPoint = Ref<engine::Transform>(boardPoint->transform());
+    manager->knifeSpawnPoint = Ref<engine::Transform>(knifePoint->transform());
+    GameObject* breakEffect = BreakEffect();
+    manager->boardAnimation = Ref<GameObject>(breakEffect);
+    manager->boardMat = breakEffect->GetComponent<BoardBreaking>()->mat;
+    Lists(manager);
+    Hud(manager);
+    breakEffect->SetActive(false);
+}
+
+}  // namespace content
