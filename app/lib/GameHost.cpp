@@ -65,7 +65,8 @@ void GameHost::InstallSystems(engine::RenderBackend* backend) {
     std::unique_ptr<engine::AudioOutput> output;
     if (!options_.headless) output = std::make_unique<engine::SdlAudioOutput>();
     engine::InstallAudio(*engine_, std::move(output));
-    engine::InstallRendering(*engine_, backend);
+    // Headless runs draw only the frames that are saved: drawing costs far more than the rest.
+    engine::InstallRendering(*engine_, options_.headless ? nullptr : backend);
 }
 
 void GameHost::HandleInput(const engine::InputEvent& event) {
@@ -94,8 +95,11 @@ bool GameHost::SaveScreenshot(const std::string& path) {
         engine::Log::Error("[App] No renderer to take a screenshot with.");
         return false;
     }
+    auto* renderer = engine_->GetSystem<engine::RenderSystem>();
+    if (renderer) renderer->SetBackend(backend_);
     engine_->Step(0);
     bool ok = backend_->SavePng(path);
+    if (renderer && options_.headless) renderer->SetBackend(nullptr);
     if (ok) engine::Log::Infof("[App] Screenshot written to {}", path);
     return ok;
 }

@@ -36,6 +36,10 @@ Text* Label(Transform* parent, const char* name, int size, Vector2 anchor, Vecto
     t->set_supportRichText(false);
     t->set_raycastTarget(false);
     t->set_color({1, 1, 1, 1});
+    t->set_horizontalOverflow(HorizontalWrapMode::Wrap);
+    t->set_resizeTextForBestFit(true);
+    t->set_resizeTextMinSize(size / 2);
+    t->set_resizeTextMaxSize(size);
     return t;
 }
 
