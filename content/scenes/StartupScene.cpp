@@ -8,6 +8,8 @@
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
 #include "content/ui/UiKit.h"
+#include "core/FirebaseEventHandler.h"
+#include "core/FirebaseRemoteHelper.h"
 #include "core/GameManager.h"
 #include "core/Loading.h"
 #include "core/SoundController.h"
@@ -96,9 +98,12 @@ void BuildStartupScene() {
 
     GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject::Create("SoundController")->AddComponent<SoundController>();
-    // Placeholder for the analytics component, switched on by start-up step 2.
+    GameObject* remoteConfig = GameObject::Create("FirebaseRemoteHelper");
+    remoteConfig->AddComponent<FirebaseRemoteHelper>();
+    // The analytics component wakes when start-up step 2 switches its object on.
     GameObject* analytics = GameObject::Create("FirebaseEventHandler");
     analytics->SetActive(false);
+    analytics->AddComponent<FirebaseEventHandler>();
 
     GameObject* canvas = ui::MakeCanvas("Canvas", 0);
     engine::Image* background = ui::Picture(canvas->transform(), "Background", "bg/gradient", {});
@@ -129,6 +134,7 @@ void BuildStartupScene() {
     loading->gameTitle = engine::Ref<engine::SkeletonGraphic>(title);
     loading->proceduralImage = engine::Ref<engine::Image>(bar);
     loading->canvasGroup = engine::Ref<engine::CanvasGroup>(canvasGroup);
+    loading->remoteConfig = engine::Ref<GameObject>(remoteConfig);
     loading->firebaseEventConfig = engine::Ref<GameObject>(analytics);
     loading->leftLeg = engine::Ref<engine::Transform>(mascot.leftLeg);
     loading->rightLeg = engine::Ref<engine::Transform>(mascot.rightLeg);

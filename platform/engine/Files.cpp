@@ -95,6 +95,11 @@ void DataFolder::SetPath(const fs::path& path) {
     ChosenFolder() = path;
 }
 
+bool DataFolder::IsChosen() {
+    std::lock_guard lock(FolderMutex());
+    return !ChosenFolder().empty();
+}
+
 bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
     const fs::path temp = TempNameFor(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

@@ -13,6 +13,8 @@ public:
     static std::filesystem::path Path();
     // From --data-dir and tests; an empty path returns to the default.
     static void SetPath(const std::filesystem::path& path);
+    // Whether SetPath chose a folder (false while the default is in use).
+    static bool IsChosen();
     static std::filesystem::path File(std::string_view name) { return Path() / name; }
 };
 

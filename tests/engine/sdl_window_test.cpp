@@ -4,7 +4,13 @@
 
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC names the sanitizer with a macro, clang only through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TV_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TV_ASAN)
 #include <sanitizer/lsan_interface.h>
 #define TV_LSAN_DISABLE() __lsan_disable()
 #define TV_LSAN_ENABLE() __lsan_enable()

@@ -88,6 +88,7 @@ protected:
 
 TEST_F(StartupTest, WithoutRemoteValuesTheBarLoadsHomeAfterSevenSeconds) {
     Make();
+    engine::services::Services::Get().Script().Set("remoteConfig", "fetch", engine::services::CallScript::Never());
     Boot();
     h_->Step(6.9);
     EXPECT_EQ(h_->activeScene(), 0);
@@ -220,7 +221,7 @@ TEST_F(StartupTest, TitleAnimatesOnlyWithEnoughMemory) {
 TEST_F(StartupTest, FirebaseFailureIsLoggedAndTheChainGoesOn) {
     Make();
     engine::services::Services::Get().SetScript(engine::services::ServiceScript(nlohmann::json::parse(
-        R"({"firebase": {"dependencies": {"outcome": "fail", "code": 7}}})")));
+        R"({"firebase": {"dependencies": {"outcome": "fail", "code": 7}}, "remoteConfig": {"fetch": "never"}})")));
     Boot();
     h_->Step(1.5);
     EXPECT_TRUE(engine::Log::Contains("Firebase init failed: "));

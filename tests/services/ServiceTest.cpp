@@ -44,13 +44,14 @@ void ServiceTest::RunFor(double seconds, double dt) {
 }
 
 std::optional<double> ServiceTest::SecondsUntil(const std::function<bool()>& done, double limit, double dt) {
-    double t = 0;
+    // Counted in frames: a running sum of dt drifts below whole seconds (50 x 0.1 < 5).
+    int frames = 0;
     while (!done()) {
-        if (t >= limit) return std::nullopt;
+        if (frames * dt >= limit) return std::nullopt;
         Frame(dt);
-        t += dt;
+        ++frames;
     }
-    return t;
+    return frames * dt;
 }
 
 int ServiceTest::FramesUntil(const std::function<bool()>& done, int limit) {

@@ -1,7 +1,10 @@
 #include "tests/support/Harness.h"
 
+#include <unistd.h>
+
 #include "app/lib/Backends.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/render/RenderBackend.h"
@@ -9,7 +12,23 @@
 
 namespace harness {
 
+namespace {
+std::filesystem::path FreshDataFolder() {
+    static int counter = 0;
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("torvane-harness-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    std::filesystem::create_directories(dir, ignored);
+    return dir;
+}
+}  // namespace
+
 Harness::Harness(Config config) : config_(std::move(config)) {
+    if (!engine::DataFolder::IsChosen()) {
+        privateData_ = FreshDataFolder();
+        engine::DataFolder::SetPath(privateData_);
+    }
     engine::Clock::SetFixed(config_.now);
     engine::Clock::SetLocalOffset(engine::TimeSpan::FromHours(0));
     Options o;
@@ -29,6 +48,10 @@ Harness::Harness(Config config) : config_(std::move(config)) {
 Harness::~Harness() {
     host_.reset();
     engine::Clock::UseSystem();
+    if (privateData_.empty()) return;
+    engine::DataFolder::SetPath({});
+    std::error_code ignored;
+    std::filesystem::remove_all(privateData_, ignored);
 }
 
 void Harness::Step(double seconds, double frame) {

@@ -2,6 +2,7 @@
 // Starts the real game headless, with in-memory settings, a fixed clock and seed, and
 // steps virtual time. Wall-clock time moves with the virtual time.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ class RenderBackend;
 
 namespace harness {
 
+// Unless the test chose a data folder first, each harness runs in a fresh private one, so
+// nothing a run writes (remote-config cache, level table, analytics) reaches the player's
+// real folder or the next test.
 struct Config {
     uint32_t seed = 1234;
     engine::DateTime now = engine::DateTime::FromYmd(2026, 12, 26, 12, 0, 0, engine::DateTimeKind::Utc);
@@ -61,6 +65,7 @@ public:
 
 private:
     Config config_;
+    std::filesystem::path privateData_;  // ours to remove; empty when the test chose the folder
     std::unique_ptr<engine::RenderBackend> backend_;
     std::unique_ptr<GameHost> host_;
 };

@@ -1,0 +1,56 @@
+// The headless screenshot of the running game: written as a PNG of the asked size, a real
+// picture on the dark background, and the same picture for the same seed and clock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/engine/render/CairoArt.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+std::optional<engine::Texture> Shoot(const std::string& name, int width, int height) {
+    harness::Config config;
+    config.render = true;
+    config.width = width;
+    config.height = height;
+    harness::Harness game(config);
+    game.Step(1.5);
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
+    if (!game.Screenshot(path)) return std::nullopt;
+    return engine::LoadPng(path);
+}
+
+TEST(AuditScreenshot, TheHeadlessGameWritesTheSamePictureForTheSameRun) {
+    const auto first = Shoot("audit_game_a.png", 360, 640);
+    ASSERT_TRUE(first.has_value());
+    ASSERT_EQ(first->Width(), 360);
+    ASSERT_EQ(first->Height(), 640);
+
+    std::set<int> colours;
+    for (int y = 0; y < first->Height(); y += 4)
+        for (int x = 0; x < first->Width(); x += 4) {
+            const engine::Rgba8 p = first->GetPixel(x, y);
+            colours.insert((p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3));
+        }
+    EXPECT_GT(colours.size(), 50u) << "not a blank frame";
+    // The corners show the dark, blue-leaning background, fully opaque.
+    for (auto [x, y] : {std::pair{2, 2}, std::pair{357, 2}, std::pair{2, 637}, std::pair{357, 637}}) {
+        const engine::Rgba8 p = first->GetPixel(x, y);
+        EXPECT_EQ(p.a, 255) << x << "," << y;
+        EXPECT_LT(p.r + p.g + p.b, 3 * 110) << x << "," << y;
+        EXPECT_GE(p.b, p.r) << x << "," << y;
+    }
+
+    const auto second = Shoot("audit_game_b.png", 360, 640);
+    ASSERT_TRUE(second.has_value());
+    int differing = 0;
+    for (int y = 0; y < first->Height(); ++y)
+        for (int x = 0; x < first->Width(); ++x) differing += first->GetPixel(x, y) == second->GetPixel(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0) << "a headless run depends on nothing but its seed and clock";
+}
+
+}  // namespace
