@@ -2,7 +2,9 @@
 // need no display always run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 // GCC names the sanitizer with a macro, clang only through __has_feature.
 #if defined(__has_feature)
@@ -19,7 +21,10 @@
 #define TV_LSAN_ENABLE()
 #endif
 
+#include "content/art/ArtDemo.h"
+#include "platform/engine/render/CairoArt.h"
 #include "platform/engine/render/DrawList.h"
+#include "platform/headless/SoftwareRenderer.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -62,16 +67,20 @@ TEST(SdlWindowTest, NoDisplayIsReportedNotFatal) {
     if (driver) setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
 }
 
-TEST(SdlWindowTest, DrawsAndReadsBackAFrame) {
-    // Without a display, SDL's offscreen driver still runs the real renderer.
+// Without a display, SDL's offscreen driver still runs the real renderer. Display drivers
+// keep some allocations for the life of the process; they are not ours, so leak checks
+// pause until the test calls TV_LSAN_ENABLE. False (checks back on) when SDL has no video.
+static bool PrepareDisplay(std::string& why) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    // Display drivers keep some allocations for the life of the process; they are not ours.
     TV_LSAN_DISABLE();
+    if (SdlWindow::DisplayAvailable(why)) return true;
+    TV_LSAN_ENABLE();
+    return false;
+}
+
+TEST(SdlWindowTest, DrawsAndReadsBackAFrame) {
     std::string why;
-    if (!SdlWindow::DisplayAvailable(why)) {
-        TV_LSAN_ENABLE();
-        GTEST_SKIP() << why;
-    }
+    if (!PrepareDisplay(why)) GTEST_SKIP() << why;
     std::string error;
     SdlWindow::Options options;
     options.hidden = true;
@@ -113,3 +122,69 @@ TEST(SdlWindowTest, DrawsAndReadsBackAFrame) {
     window.reset();
     TV_LSAN_ENABLE();
 }
+
+namespace {
+
+struct PictureDifference {
+    double meanChannel = 0;   // mean absolute difference per channel, 0..255
+    double farShare = 0;      // share of pixels whose largest channel difference exceeds 64
+};
+
+PictureDifference Compare(const Texture& a, const Texture& b) {
+    PictureDifference d;
+    long long sum = 0, far = 0;
+    const long long pixels = static_cast<long long>(a.Width()) * a.Height();
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const Rgba8 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            const int dr = std::abs(p.r - q.r), dg = std::abs(p.g - q.g), db = std::abs(p.b - q.b);
+            sum += dr + dg + db;
+            if (std::max({dr, dg, db}) > 64) ++far;
+        }
+    }
+    d.meanChannel = static_cast<double>(sum) / (3.0 * static_cast<double>(pixels));
+    d.farShare = static_cast<double>(far) / static_cast<double>(pixels);
+    return d;
+}
+
+// The window and the headless program must show the same picture: the art demo frame from
+// the SDL renderer and from the software renderer agree up to edge antialiasing.
+TEST(SdlWindowTest, WindowAndHeadlessDrawTheSamePicture) {
+    std::string why;
+    if (!PrepareDisplay(why)) GTEST_SKIP() << why;
+    SdlWindow::Options options;
+    options.hidden = true;
+    auto window = SdlWindow::Create(options, why);
+    ASSERT_NE(window, nullptr) << why;
+    auto sdl = SdlRenderer::Create(*window, false, why);
+    ASSERT_NE(sdl, nullptr) << why;
+    ASSERT_EQ(sdl->ScreenSize(), (PixelSize{540, 960}));
+
+    content::DrawArtDemo(*sdl);
+    const Texture windowed = sdl->ReadPixels();
+    SoftwareRenderer software(540, 960);
+    content::DrawArtDemo(software);
+    const Texture headless = software.ReadPixels();
+    sdl.reset();
+    window.reset();
+    TV_LSAN_ENABLE();
+
+    ASSERT_EQ(windowed.Width(), headless.Width());
+    ASSERT_EQ(windowed.Height(), headless.Height());
+    const PictureDifference d = Compare(windowed, headless);
+    EXPECT_LT(d.meanChannel, 3.0);
+    EXPECT_LT(d.farShare, 0.01);
+    // The background corners must match outright.
+    for (auto [x, y] : {std::pair{4, 4}, std::pair{535, 955}, std::pair{4, 955}}) {
+        const Rgba8 p = windowed.GetPixel(x, y), q = headless.GetPixel(x, y);
+        EXPECT_LE(std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b), 6) << x << "," << y;
+    }
+    if (::testing::Test::HasFailure()) {
+        SavePng(windowed, ::testing::TempDir() + "/audit_windowed.png");
+        SavePng(headless, ::testing::TempDir() + "/audit_headless.png");
+    }
+    RecordProperty("meanChannelDifference", std::to_string(d.meanChannel));
+    RecordProperty("farPixelShare", std::to_string(d.farShare));
+}
+
+}  // namespace
