@@ -8,10 +8,12 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/tween/Shortcuts.h"
 #include "platform/engine/tween/TweenSystem.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Slider.h"
 
 using namespace engine;
 
@@ -99,6 +101,48 @@ TEST_F(AuditShortcuts, EachDrivesItsPropertyFromWhereItIsToTheEnd) {
              return std::function<float()>([t] { return t->localPosition().x; });
          },
          1.0f, 5.0f},
+        {"local x",
+         [](GameObject* go) {
+             go->transform()->set_localPosition({-1, 4, 0});
+             DOLocalMoveX(go->transform(), 3, 1).SetEase(Ease::Linear);
+             Transform* t = go->transform();
+             return std::function<float()>([t] { return t->localPosition().y == 4 ? t->localPosition().x : 1e9f; });
+         },
+         -1.0f, 3.0f},
+        {"world move under a moved parent",
+         [](GameObject* go) {
+             GameObject* parent = GameObject::Create("Parent");
+             parent->transform()->set_position({10, 0, 0});
+             GameObject* child = GameObject::Create("Child", parent->transform());
+             child->transform()->set_position({12, 0, 0});
+             DOMove(child->transform(), {20, 0, 0}, 1).SetEase(Ease::Linear);
+             Transform* t = child->transform();
+             return std::function<float()>([t] { return t->position().x; });
+         },
+         12.0f, 20.0f},
+        {"slider value",
+         [](GameObject* go) {
+             auto* slider = go->AddComponent<Slider>();
+             slider->set_value(0.25f);
+             DOValue(slider, 0.75f, 1).SetEase(Ease::Linear);
+             return std::function<float()>([slider] { return slider->value(); });
+         },
+         0.25f, 0.75f},
+        {"sprite colour",
+         [](GameObject* go) {
+             auto* sprite = go->AddComponent<SpriteRenderer>();
+             sprite->set_color(Color(1, 0.2f, 0, 1));
+             DOColor(sprite, Color(1, 0.6f, 0, 1), 1).SetEase(Ease::Linear);
+             return std::function<float()>([sprite] { return sprite->color().g; });
+         },
+         0.2f, 0.6f},
+        {"sprite fade",
+         [](GameObject* go) {
+             auto* sprite = go->AddComponent<SpriteRenderer>();
+             DOFade(sprite, 0, 1).SetEase(Ease::Linear);
+             return std::function<float()>([sprite] { return sprite->color().a; });
+         },
+         1.0f, 0.0f},
         {"local y",
          [](GameObject* go) {
              go->transform()->set_localPosition({3, 0, 0});

@@ -6,11 +6,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/tween/TweenManager.h"
 #include "platform/engine/tween/TweenSystem.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Slider.h"
 
 namespace engine {
 
@@ -89,21 +91,59 @@ Tween DOLocalMove(Transform* transform, Vector3 endValue, float duration) {
         [transform](Vector3 p) { transform->set_localPosition(p); }, endValue, duration);
 }
 
-Tween DOLocalMoveY(Transform* transform, float endValue, float duration) {
+namespace {
+// One local coordinate (0 = x, 1 = y), the others left where they are.
+Tween DOLocalMoveAxis(Transform* transform, int axis, float endValue, float duration) {
     return On<float>(
-        transform, [transform] { return transform->localPosition().y; },
-        [transform](float y) {
+        transform, [transform, axis] { return axis == 0 ? transform->localPosition().x : transform->localPosition().y; },
+        [transform, axis](float v) {
             Vector3 p = transform->localPosition();
-            p.y = y;
+            (axis == 0 ? p.x : p.y) = v;
             transform->set_localPosition(p);
         },
         endValue, duration);
+}
+}  // namespace
+
+Tween DOLocalMoveX(Transform* transform, float endValue, float duration) {
+    return DOLocalMoveAxis(transform, 0, endValue, duration);
+}
+
+Tween DOLocalMoveY(Transform* transform, float endValue, float duration) {
+    return DOLocalMoveAxis(transform, 1, endValue, duration);
 }
 
 Tween DOLocalRotateZ(Transform* transform, float endValue, float duration) {
     return On<float>(
         transform, [transform] { return transform->localRotationZ(); },
         [transform](float z) { transform->set_localRotationZ(z); }, endValue, duration);
+}
+
+Tween DOMove(Transform* transform, Vector3 endValue, float duration) {
+    return On<Vector3>(
+        transform, [transform] { return transform->position(); }, [transform](Vector3 p) { transform->set_position(p); },
+        endValue, duration);
+}
+
+Tween DOValue(Slider* slider, float endValue, float duration) {
+    return On<float>(
+        slider, [slider] { return slider->value(); }, [slider](float v) { slider->set_value(v); }, endValue, duration);
+}
+
+Tween DOColor(SpriteRenderer* sprite, Color endValue, float duration) {
+    return On<Color>(
+        sprite, [sprite] { return sprite->color(); }, [sprite](Color c) { sprite->set_color(c); }, endValue, duration);
+}
+
+Tween DOFade(SpriteRenderer* sprite, float endValue, float duration) {
+    return On<float>(
+        sprite, [sprite] { return sprite->color().a; },
+        [sprite](float a) {
+            Color c = sprite->color();
+            c.a = a;
+            sprite->set_color(c);
+        },
+        endValue, duration);
 }
 
 int DOKill(const Object* target, bool complete) {

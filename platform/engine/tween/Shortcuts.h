@@ -13,6 +13,8 @@ class RectTransform;
 class CanvasGroup;
 class Graphic;
 class Image;
+class Slider;
+class SpriteRenderer;
 
 Tween DOFade(CanvasGroup* group, float endValue, float duration);
 // The graphic's colour alpha.
@@ -24,8 +26,15 @@ Tween DOSizeDelta(RectTransform* rect, Vector2 endValue, float duration);
 Tween DOScale(Transform* transform, Vector3 endValue, float duration);
 Tween DOScale(Transform* transform, float endValue, float duration);
 Tween DOLocalMove(Transform* transform, Vector3 endValue, float duration);
+Tween DOLocalMoveX(Transform* transform, float endValue, float duration);
 Tween DOLocalMoveY(Transform* transform, float endValue, float duration);
 Tween DOLocalRotateZ(Transform* transform, float endValue, float duration);
+// World position.
+Tween DOMove(Transform* transform, Vector3 endValue, float duration);
+Tween DOValue(Slider* slider, float endValue, float duration);
+Tween DOColor(SpriteRenderer* sprite, Color endValue, float duration);
+// The sprite's colour alpha.
+Tween DOFade(SpriteRenderer* sprite, float endValue, float duration);
 
 // Kills the running engine's tweens on target; returns how many.
 int DOKill(const Object* target, bool complete = false);
