@@ -1,6 +1,5 @@
 #include "gameplay/CircleScale.h"
 
-#include "gameplay/GameplaySupport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/SpriteRenderer.h"
@@ -13,7 +12,7 @@ void CircleScale::OnEnable() {
         engine::Color c = sprite->color();
         c.a = 1;
         sprite->set_color(c);
-        gameplay::FadeSprite(sprite, 0, time).SetDelay(0.15f);
+        engine::DOFade(sprite, 0, time).SetEase(engine::Ease::Linear).SetDelay(0.15f);
     }
 }
 

@@ -2,10 +2,8 @@
 
 #include "core/GameManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/SpriteRenderer.h"
-#include "platform/engine/tween/TweenSystem.h"
 
 namespace gameplay {
 
@@ -18,25 +16,6 @@ GameManager* Manager() { return GameManager::Instance(); }
 bool RunLost() {
     const GameManager* manager = Manager();
     return manager && manager->isGameOver;
-}
-
-engine::Tween FadeSprite(engine::SpriteRenderer* sprite, float endValue, float duration) {
-    engine::Ref<engine::SpriteRenderer> ref(sprite);
-    return engine::Tweens()
-        .To<float>([ref] { return ref ? ref->color().a : 0.0f; },
-                   [ref](float a) {
-                       if (!ref) return;
-                       engine::Color c = ref->color();
-                       c.a = a;
-                       ref->set_color(c);
-                   },
-                   endValue, duration)
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(sprite, [ref] { return static_cast<bool>(ref); });
-}
-
-void KillSpriteTweens(engine::SpriteRenderer* sprite) {
-    if (sprite) engine::Tweens().Kill(sprite);
 }
 
 void SetHierarchyAlpha(engine::Transform* root, float alpha) {

@@ -16,6 +16,7 @@
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/tween/Shortcuts.h"
 #include "platform/engine/tween/TweenSystem.h"
 
 using engine::Ref;
@@ -27,6 +28,11 @@ constexpr float kFadeTime = 0.8f;
 constexpr float kDestroyerFadeTime = 0.5f;
 constexpr float kFruitDetachDelay = 0.2f;
 constexpr float kThrowVolume = 0.5f;
+
+// One blink step of the invisible power-up.
+engine::Tween Fade(engine::SpriteRenderer* sprite, float alpha) {
+    return engine::DOFade(sprite, alpha, 0.2f).SetEase(engine::Ease::Linear);
+}
 
 Knife* KnifeOf(engine::Collider2D* collider) {
     if (!collider) return nullptr;
@@ -54,7 +60,7 @@ void Knife::Start() {
 
 void Knife::OnDisable() {
     _seq.Kill();
-    gameplay::KillSpriteTweens(_spriteRenderer.get());
+    if (_spriteRenderer) engine::DOKill(_spriteRenderer.get());
 }
 
 GameMode Knife::CurrentGameMode() {
@@ -204,14 +210,14 @@ void Knife::InvisibleKnife(bool isInvisible) {
     if (!sprite) return;
     _seq.Kill();
     _seq = engine::Tweens().CreateSequence();
-    _seq.Append(gameplay::FadeSprite(sprite, 0.3f, 0.2f)).AppendInterval(1.0f);
+    _seq.Append(Fade(sprite, 0.3f)).AppendInterval(1.0f);
     for (int i = 0; i < 3; ++i) {
-        _seq.Append(gameplay::FadeSprite(sprite, std::min(0.3f + 0.25f * i, 1.0f), 0.2f))
+        _seq.Append(Fade(sprite, std::min(0.3f + 0.25f * i, 1.0f)))
             .AppendInterval(0.1f)
-            .Append(gameplay::FadeSprite(sprite, 0.3f, 0.2f))
+            .Append(Fade(sprite, 0.3f))
             .AppendInterval(0.1f);
     }
-    _seq.Append(gameplay::FadeSprite(sprite, 1.0f, 0.2f));
+    _seq.Append(Fade(sprite, 1.0f));
     Ref<Knife> self(this);
     _seq.SetTarget(sprite, [self] { return static_cast<bool>(self); }).OnComplete([self] {
         if (!self) return;

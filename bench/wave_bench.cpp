@@ -1,0 +1,63 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/GameManager.h"
+#include "core/ServiceHooks.h"
+#include "gameplay/Circle.h"
+#include "gameplay/GamePlayManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+// The wave scene with a turning board holding sixteen knives and a knife waiting below it.
+std::unique_ptr<harness::Harness> SixteenKnifeBoard(bool render) {
+    engine::Log::SetQuiet(true);
+    ServiceHooks::Reset();
+    engine::DataFolder::SetPath(std::filesystem::temp_directory_path() / "torvane_wave_bench");
+    harness::Config config;
+    config.render = render;
+    auto h = std::make_unique<harness::Harness>(config);
+    GameManager::Instance()->gameMode = GameMode::Normal;
+    engine::SceneManager::LoadScene(2);
+    h->StepFrames(3);
+    GamePlayManager* wave = GamePlayManager::Instance();
+    if (Circle* old = wave->currentCircle.get()) engine::DestroyImmediate(old->gameObject());
+    engine::GameObject* go = engine::Instantiate(engine::Prefab::Get("DefaultCircle"));
+    Circle* circle = go->GetComponent<Circle>();
+    circle->RandomRotation = {{2, -360, Circle::CurveFromName("Linear")}};
+    LevelVariation layout{0, {}, {}};
+    for (int i = 0; i < 16; ++i) layout.KnifeAngles.push_back(i * 22.5f);
+    circle->RandomLevels = {layout};
+    go->transform()->SetParent(wave->circleSpawnPoint.get(), false);
+    go->transform()->set_localScale({GamePlayManager::kBoardScale, GamePlayManager::kBoardScale, 1});
+    wave->currentCircle = engine::Ref<Circle>(circle);
+    circle->SetUp();
+    h->Step(1);
+    return h;
+}
+
+// One frame of the wave mode: update, tweens, physics of 17 knife bodies, and the draw.
+void BM_WaveFrame16Knives(benchmark::State& state) {
+    auto h = SixteenKnifeBoard(true);
+    for (auto _ : state) h->StepFrames(1);
+    state.counters["knives"] = static_cast<double>(GamePlayManager::Instance()->currentCircle->_allKnifes.size());
+}
+BENCHMARK(BM_WaveFrame16Knives)->Unit(benchmark::kMillisecond);
+
+// The same frame without drawing, to tell the simulation from the renderer.
+void BM_WaveFrame16KnivesNoDraw(benchmark::State& state) {
+    auto h = SixteenKnifeBoard(false);
+    for (auto _ : state) h->StepFrames(1);
+}
+BENCHMARK(BM_WaveFrame16KnivesNoDraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
