@@ -6,6 +6,7 @@
 
 #include "core/Delay.h"
 #include "core/EventHandler.h"
+#include "core/FirebaseEventHandler.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/LevelLoader.h"
@@ -119,12 +120,8 @@ void GamePlayManager::Start() {
     RestartInterstitial();
     manager->isShowNoThanksAd = false;
     if (WaveHooks::preloadRewardedAd) WaveHooks::preloadRewardedAd();
-    const std::string knife = GameManager::SelectedKnife();
-    if (WaveHooks::selectedKnifeEvent) {
-        WaveHooks::selectedKnifeEvent(knife);
-    } else {
-        engine::Log::Info("[GamePlayManager] SelectedKnife " + knife);
-    }
+    if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
+        analytics->FirebaseAnalyticEvent(AnalyticsEvent::SelectedKnife, "SelectedKnife", GameManager::SelectedKnife());
 }
 
 void GamePlayManager::RestartInterstitial() {
@@ -152,11 +149,7 @@ void GamePlayManager::StartGame() {
     const int wave = GameData::Wave();
     difficulty = WaveLabel(wave);
     LastDifficultyLabel() = difficulty;
-    if (WaveHooks::levelStarted) {
-        WaveHooks::levelStarted(wave, difficulty);
-    } else {
-        engine::Log::Infof("[GamePlayManager] Level started: wave {} ({})", wave, difficulty);
-    }
+    if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance()) analytics->LevelStarted(wave, difficulty);
     UpdateWaveTxt();
     SetupGame();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the wave mode asks of the ad layer, analytics, daily tasks and the knife shop. Their
+// What the wave mode asks of the ad layer, daily tasks and the knife shop. Their
 // owners fill these slots when they start; an empty slot falls back to the behaviour noted
-// beside it (the game is then played as if offline: no ads, events only logged).
+// beside it (the game is then played as if offline: no ads).
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,10 +14,6 @@ struct WaveHooks {
     static inline std::function<void()> showRestartInterstitial;
     // AdsManager::LoadRewardedAd(Rewarded) at a run start. Empty: nothing.
     static inline std::function<void()> preloadRewardedAd;
-    // FirebaseEventHandler::LevelStarted(wave, difficulty). Empty: a log line.
-    static inline std::function<void(int, const std::string&)> levelStarted;
-    // FirebaseEventHandler's "SelectedKnife" event with the knife. Empty: a log line.
-    static inline std::function<void(const std::string&)> selectedKnifeEvent;
     // DailyTaskMenu::UpdateTask(LevelComplete). Empty: nothing.
     static inline std::function<void()> levelCompleteTask;
     // DailyTaskMenu::StartDailyTask (the test wave command's unlock). Empty: nothing.
@@ -31,8 +27,6 @@ struct WaveHooks {
     static void Reset() {
         showRestartInterstitial = {};
         preloadRewardedAd = {};
-        levelStarted = {};
-        selectedKnifeEvent = {};
         levelCompleteTask = {};
         startDailyTask = {};
         knifeCollectionCount = {};

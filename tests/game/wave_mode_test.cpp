@@ -17,6 +17,7 @@
 #include "gameplay/CircleData.h"
 #include "gameplay/KnifeCounter.h"
 #include "platform/engine/physics/Collider2D.h"
+#include "platform/services/firebase/Analytics.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/tween/TweenSystem.h"
 #include "platform/engine/render/Texture.h"
@@ -351,6 +352,13 @@ TEST_F(WaveModeTest, PlayOnTheHomeScreenStartsAWaveRun) {
     ASSERT_NE(board(), nullptr);
     EXPECT_TRUE(WaitForKnife());
     EXPECT_EQ(wave().lblStage->text(), "Level 1");
+    // The run start reports the equipped knife.
+    const auto& events = engine::services::Analytics::Instance().Events();
+    auto knife = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.name == "SelectedKnife"; });
+    ASSERT_NE(knife, events.end());
+    const auto* parameter = knife->Find("SelectedKnife");
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(std::get<std::string>(parameter->GetValue()), GameManager::SelectedKnife());
 }
 
 TEST_F(WaveModeTest, OfflineAtTheStartOfARunTheNoInternetDialogIsAsked) {
