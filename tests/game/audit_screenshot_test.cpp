@@ -1,12 +1,15 @@
 // The headless screenshot of the running game: written as a PNG of the asked size, a real
-// picture on the dark background, and the same picture for the same seed and clock.
+// picture on the dark background, and the same picture for the same seed and clock once the
+// worker threads are waited for.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "core/LocalizationManager.h"
 #include "platform/engine/render/CairoArt.h"
 #include "tests/support/Harness.h"
 
@@ -18,10 +21,24 @@ std::optional<engine::Texture> Shoot(const std::string& name, int width, int hei
     config.width = width;
     config.height = height;
     harness::Harness game(config);
-    game.Step(1.5);
-    const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
+    // The translation table is parsed on worker threads; waiting for them at fixed frames keeps
+    // the picture from depending on how fast those threads happen to run.
+    constexpr int kFrames = 90;
+    int frames = 0;
+    for (; frames < 5; ++frames) {
+        LocalizationManager* words = LocalizationManager::FindInstance();
+        if (words && words->isReady()) break;
+        if (words) words->JoinWorkers();
+        game.StepFrames(1);
+    }
+    game.StepFrames(kFrames - frames);
+    const std::string path =
+        (std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_" + name)).string();
     if (!game.Screenshot(path)) return std::nullopt;
-    return engine::LoadPng(path);
+    auto picture = engine::LoadPng(path);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return picture;
 }
 
 TEST(AuditScreenshot, TheHeadlessGameWritesTheSamePictureForTheSameRun) {
