@@ -512,6 +512,7 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
     SceneRegistry()[buildIndex] = {std::move(name), std::move(builder)};
 }
 bool SceneManager::IsRegistered(int buildIndex) { return SceneRegistry().count(buildIndex) > 0; }
+void SceneManager::Unregister(int buildIndex) { SceneRegistry().erase(buildIndex); }
 std::string SceneManager::NameOf(int buildIndex) {
     auto it = SceneRegistry().find(buildIndex);
     return it == SceneRegistry().end() ? std::string() : it->second.name;

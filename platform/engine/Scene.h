@@ -17,6 +17,8 @@ public:
     using Builder = std::function<void()>;
     static void Register(int buildIndex, std::string name, Builder builder);
     static bool IsRegistered(int buildIndex);
+    // Removes a scene a test registered for itself, so the build's scene count stays true.
+    static void Unregister(int buildIndex);
     static std::string NameOf(int buildIndex);
 
     // Both replace the active scene at the end of the frame.

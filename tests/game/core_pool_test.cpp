@@ -27,6 +27,8 @@ protected:
         });
         engine::SceneManager::Register(kPoolScene, "Pools", [] {});
     }
+    // The scene list is the process's: later suites count the build's scenes.
+    static void TearDownTestSuite() { engine::SceneManager::Unregister(kPoolScene); }
     engine::Prefab Icon() { return engine::Prefab::Get("PooledIcon"); }
 };
 

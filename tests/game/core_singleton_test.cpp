@@ -34,6 +34,11 @@ protected:
             engine::GameObject::Create("LocalManager")->AddComponent<LocalManager>()->withDoNotDestroy = false;
         });
     }
+    // The scene list is the process's: later suites count the build's scenes.
+    static void TearDownTestSuite() {
+        engine::SceneManager::Unregister(kSceneWithCopy);
+        engine::SceneManager::Unregister(kSceneWithLocal);
+    }
     void Load(int index) {
         engine::SceneManager::LoadScene(index);
         StepFrames(2);

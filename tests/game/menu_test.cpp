@@ -13,6 +13,7 @@
 #include "core/CanvasAdjustment.h"
 #include "core/EventHandler.h"
 #include "core/GameManager.h"
+#include "core/GeneralFunction.h"
 #include "core/LaterHooks.h"
 #include "core/LevelLoader.h"
 #include "core/LoadingPanel.h"
@@ -383,6 +384,8 @@ TEST_F(BackKeyRunTest, PauseOnlyInAFruitRunThatIsNotLost) {
 
 TEST_F(BackKeyRunTest, GameOverGoesHomeAndBadIndicesStay) {
     for (int i = 0; i < 5; ++i) engine::SceneManager::Register(i, "scene" + std::to_string(i), [] {});
+    // Five scenes and no more: a scene some other test left behind would make 5 look valid.
+    ASSERT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 5);
     auto* scene = Make<MenuController>({MenuType::GameOver}, MenuType::GameOver);
     scene->HandleBackKey();
     StepFrames(1);
@@ -601,6 +604,23 @@ TEST_F(HomeSceneTest, AppleButtonFollowsTheBalanceAndGiftShowsForTwoSeconds) {
     EXPECT_FALSE(gift->activeSelf());
     Popups()->AppleSetActive(false);
     EXPECT_EQ(h->Find("MenuControllerDdl/AppleBtn"), nullptr);
+}
+
+// The apple button opens the apple shop; the developer's thousand-apple grant is bound to
+// nothing the player can press.
+TEST_F(HomeSceneTest, NoInputGrantsTheDeveloperApples) {
+    Start();
+    GameManager::set_Apple(250);
+    int shopOpens = 0;
+    LaterHooks::openAppleShop = [&] { ++shopOpens; };
+    ASSERT_TRUE(h->Tap("MenuControllerDdl/AppleBtn"));
+    ASSERT_TRUE(h->Tap("Canvas/MainMenu/Title"));
+    h->PressBack();  // the exit question
+    h->PressBack();  // and closed again
+    EXPECT_EQ(shopOpens, 1);
+    EXPECT_EQ(Scene()->Type(), MenuType::Main);
+    EXPECT_EQ(GameManager::Apple(), 250);
+    EXPECT_TRUE(engine::FindObjectsOfType<BaseCanvas>().empty());
 }
 
 TEST_F(HomeSceneTest, HomeWithAPopupDraws) {
