@@ -139,11 +139,16 @@ TEST_F(SoundTest, AMissingMusicClipIsLoggedAndIgnored) {
 }
 
 TEST_F(SoundTest, AControllerMadeOnDemandUsesTheShippedSoundsByTypeName) {
-    engine::ClipLibrary::Global().Register(Clip("KnifeWoodHit"));
+    engine::ClipLibrary& library = engine::ClipLibrary::Global();
+    // The library is the process's: the shipped clip goes back for the tests that follow.
+    const engine::AudioClipPtr shipped = library.Find("KnifeWoodHit");
+    const engine::AudioClipPtr standIn = Clip("KnifeWoodHit");
+    library.Register(standIn);
     SoundController* sound = SoundController::Instance();
+    const engine::AudioClipPtr found = sound ? sound->GetClip(AudioType::KnifeWoodHit) : nullptr;
+    if (shipped) library.Register(shipped);
     ASSERT_NE(sound, nullptr);
-    ASSERT_NE(sound->GetClip(AudioType::KnifeWoodHit), nullptr);
-    EXPECT_EQ(sound->GetClip(AudioType::KnifeWoodHit)->name(), "KnifeWoodHit");
+    EXPECT_EQ(found, standIn);
 }
 
 TEST_F(SoundTest, VibrationFollowsItsSwitch) {
