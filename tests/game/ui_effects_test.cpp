@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/ButtonScaler.h"
 #include "core/CanvasEffects.h"
 #include "core/CuteKnife.h"
+#include "core/GameManager.h"
+#include "core/GeneralFunction.h"
 #include "core/LoopEffects.h"
 #include "core/SpinePlayDelay.h"
 #include "core/TextAnimation.h"
@@ -165,6 +168,16 @@ TEST_F(UiEffectsTest, AScaleInWithoutLoopRaisesItsEndFlag) {
     Step(0.5);
     EXPECT_TRUE(pop->backAnimationEnd);
     EXPECT_FALSE(go->activeSelf());
+}
+
+TEST_F(UiEffectsTest, TheDeveloperAppleGrantAddsAThousandAndStopsAtTheTop) {
+    auto* canvas = engine::GameObject::CreateUI("BaseCanvas")->AddComponent<BaseCanvas>();
+    GameManager::set_Apple(5);
+    canvas->AddApple();
+    EXPECT_EQ(GameManager::Apple(), 1005);
+    GameManager::set_Apple(std::numeric_limits<int>::max() - 10);
+    canvas->AddApple();
+    EXPECT_EQ(GameManager::Apple(), std::numeric_limits<int>::max());
 }
 
 }  // namespace
