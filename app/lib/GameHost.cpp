@@ -1,6 +1,7 @@
 #include "app/lib/GameHost.h"
 
 #include "content/Content.h"
+#include "core/LocalizationManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Dispatcher.h"
@@ -86,7 +87,14 @@ void GameHost::Boot(engine::RenderBackend* backend) {
     engine_->Step(0);
 }
 
-void GameHost::Frame(double seconds) { engine_->Step(seconds); }
+void GameHost::Frame(double seconds) {
+    // Headless runs wait for worker threads (the translation table) before each frame, so
+    // their results reach the main thread on the same frame in every run.
+    if (options_.headless) {
+        if (auto* words = LocalizationManager::FindInstance()) words->JoinWorkers();
+    }
+    engine_->Step(seconds);
+}
 
 bool GameHost::QuitRequested() const { return engine::Device::QuitRequested(); }
 

@@ -1,7 +1,5 @@
 #include "tests/support/Harness.h"
 
-#include "core/LocalizationManager.h"
-
 #include <unistd.h>
 
 #include "app/lib/Backends.h"
@@ -61,9 +59,6 @@ void Harness::Step(double seconds, double frame) {
     while (left > 1e-9) {
         double dt = std::min(frame, left);
         engine::Clock::Advance(engine::TimeSpan::FromSeconds(dt));
-        // Worker threads (the translation table) finish before each frame, so their results
-        // reach the main thread on the same frame in every run.
-        if (auto* words = LocalizationManager::FindInstance()) words->JoinWorkers();
         host_->Frame(dt);
         left -= dt;
     }
