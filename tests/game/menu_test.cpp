@@ -306,6 +306,13 @@ struct BackCase {
 
 class BackKeyTest : public MenuTest, public ::testing::WithParamInterface<BackCase> {};
 
+// Names each case after the popup (or "None") and the scene's current menu.
+std::string BackCaseName(const ::testing::TestParamInfo<BackCase>& info) {
+    const BackCase& c = info.param;
+    std::string popup = c.popup == MenuType{} ? std::string("NoPopup") : MenuTypeName(c.popup);
+    return popup + "_over_" + MenuTypeName(c.scene) + "_" + std::to_string(info.index);
+}
+
 TEST_P(BackKeyTest, Table) {
     const BackCase& c = GetParam();
     const Kinds sceneKinds{MenuType::Main, MenuType::Exit, MenuType::Setting, MenuType::Pause, MenuType::Gameplay,
@@ -352,7 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{MenuType::Pause, MenuType::Main, true, false, false, MenuType::Main},
                       BackCase{MenuType::AppleShop, MenuType::Main, true, false, false, MenuType::Main},
                       // Popups the table does not list leave the decision to the scene.
-                      BackCase{MenuType::Profile, MenuType::Main, false, false, false, MenuType::Exit}));
+                      BackCase{MenuType::Profile, MenuType::Main, false, false, false, MenuType::Exit}),
+    BackCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Scene, BackKeyTest,
@@ -360,7 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{N, MenuType::Setting, false, false, false, MenuType::Main},
                       BackCase{N, MenuType::Exit, false, false, false, MenuType::Main},
                       BackCase{N, MenuType::DailyRewardTimeBased, false, false, false, MenuType::Main},
-                      BackCase{N, MenuType::Pause, false, false, false, MenuType::Pause}));
+                      BackCase{N, MenuType::Pause, false, false, false, MenuType::Pause}),
+    BackCaseName);
 
 class BackKeyRunTest : public MenuTest {};
 
