@@ -18,7 +18,7 @@
 
 namespace engine {
 
-// Where a radial fill starts, as Unity numbers them.
+// Where a radial fill starts, numbered as the game code expects.
 enum class FillOrigin { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
 class DrawList {
@@ -52,7 +52,7 @@ public:
     // one way, the centre both ways. Borders larger than rect shrink in proportion.
     void AddSlicedQuad(const Sprite& sprite, Rect rect, Color color, float borderScale = 1.0f,
                        bool fillCenter = true);
-    // 360-degree radial fill measured on the rect's normalised square, like Unity's Radial360.
+    // 360-degree radial fill measured on the rect's normalised square, the game code's Radial360.
     void AddFilledRadial(const Sprite& sprite, Rect rect, float fillAmount, bool clockwise,
                          FillOrigin origin, Color color);
     void AddFilledHorizontal(const Sprite& sprite, Rect rect, float fillAmount, bool fromLeft, Color color);

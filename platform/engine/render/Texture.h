@@ -73,7 +73,7 @@ private:
     std::string name_;
 };
 
-// Unity-style 9-slice border, in sprite pixels.
+// 9-slice border (left, bottom, right, top), in sprite pixels.
 struct SpriteBorder {
     float left = 0, bottom = 0, right = 0, top = 0;
     constexpr bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
