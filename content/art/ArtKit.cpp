@@ -9,10 +9,10 @@ using engine::kPi;
 using engine::Painter;
 
 std::shared_ptr<engine::Sprite> AddSprite(const std::string& name, int w, int h, const Draw& draw,
-                                          engine::SpriteBorder border, engine::Vector2 pivot) {
+                                          engine::SpriteBorder border, engine::Vector2 pivot, float pixelsPerUnit) {
     auto texture = std::make_shared<engine::Texture>(engine::PaintTexture(w, h, draw));
     texture->SetName(name);
-    auto sprite = engine::Sprite::Create(texture, name, pivot, 100.0f, border);
+    auto sprite = engine::Sprite::Create(texture, name, pivot, pixelsPerUnit, border);
     engine::SpriteRegistry::Register(name, sprite);
     return sprite;
 }
@@ -25,6 +25,33 @@ void WhiteGlyph(Painter& p, const Draw& shape) {
     p.Restore();
     p.SetColor(Color::white());
     shape(p);
+}
+
+void WobblyRing(Painter& p, float c, float r, float wave3, float wave5, int steps, ArtRandom& rnd) {
+    const float k1 = rnd.Range(0, 2 * kPi), k2 = rnd.Range(0, 2 * kPi);
+    for (int i = 0; i <= steps; ++i) {
+        const float a = 2 * kPi * i / steps;
+        const float rr = r + wave3 * std::sin(3 * a + k1) + wave5 * std::sin(5 * a + k2);
+        const float x = c + rr * std::cos(a), y = c + rr * std::sin(a);
+        if (i == 0) {
+            p.MoveTo(x, y);
+        } else {
+            p.LineTo(x, y);
+        }
+    }
+    p.ClosePath();
+}
+
+void GrainLines(Painter& p, float c, int count, Spread from, Spread length, Spread width, float lean,
+                ArtRandom& rnd) {
+    p.SetLineCap(engine::LineCap::Round);
+    for (int i = 0; i < count; ++i) {
+        const float a = rnd.Range(0, 2 * kPi), r0 = rnd.Range(from.lo, from.hi), len = rnd.Range(length.lo, length.hi);
+        p.SetLineWidth(rnd.Range(width.lo, width.hi));
+        p.MoveTo(c + r0 * std::cos(a), c + r0 * std::sin(a));
+        p.LineTo(c + (r0 + len) * std::cos(a + lean), c + (r0 + len) * std::sin(a + lean));
+        p.Stroke();
+    }
 }
 
 void AppleShape(Painter& p, float cx, float cy, float s) {

@@ -31,7 +31,8 @@ using Draw = std::function<void(engine::Painter&)>;
 
 // Paints a w x h texture and registers it as a sprite under name.
 std::shared_ptr<engine::Sprite> AddSprite(const std::string& name, int w, int h, const Draw& draw,
-                                          engine::SpriteBorder border = {}, engine::Vector2 pivot = {0.5f, 0.5f});
+                                          engine::SpriteBorder border = {}, engine::Vector2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100.0f);
 
 // Fills a white glyph with a soft drop shadow below it. shape adds paths and fills them with the
 // current colour; it is run twice.
@@ -52,6 +53,24 @@ public:
 private:
     uint32_t state_;
 };
+
+// The colours of a round wooden board; boss boards leave ring and grain clear.
+struct WoodLook {
+    engine::Color centre, mid, edge, rim, rimDark;
+    engine::Color ring = engine::Color::clear();
+    engine::Color grain = engine::Color::clear();
+};
+
+struct Spread {
+    float lo, hi;
+};
+
+// Board pieces around the centre (c, c), for boards drawn at any size. WobblyRing adds a
+// closed growth ring of radius r bent by two slow waves (path only); GrainLines strokes count
+// short lines leaning out from the centre in the current colour.
+void WobblyRing(engine::Painter& p, float c, float r, float wave3, float wave5, int steps, ArtRandom& rnd);
+void GrainLines(engine::Painter& p, float c, int count, Spread from, Spread length, Spread width, float lean,
+                ArtRandom& rnd);
 
 // Shared shapes.
 void AppleShape(engine::Painter& p, float cx, float cy, float size);  // path only

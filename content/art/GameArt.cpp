@@ -1,6 +1,6 @@
 // Game objects: apples and their halves, the default knife, the wooden boards and their pieces.
-#include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/art/ArtKit.h"
 #include "content/art/ArtLibrary.h"
@@ -18,33 +18,12 @@ constexpr int kBoardPx = 256;  // 2.56 units: the wood's radius is 1.25 units pl
 constexpr float kBoardC = kBoardPx / 2.0f;
 constexpr float kBoardR = kBoardRadius * 100.0f;
 
-struct Wood {
-    Color centre, mid, edge, ring, rim, rimDark, grain;
-};
+const WoodLook kWood{Hex(0xE8B677), Hex(0xD39A5B), Hex(0xB67A3E), Hex(0x8E5527), Hex(0x5E3618), Hex(0x9C6230, 0.45f),
+                     Hex(0x7A4A22, 0.35f)};
+const WoodLook kBlueWood{Hex(0x8EC2F2), Hex(0x64A0DE), Hex(0x457FC2), Hex(0x2C5A98), Hex(0x1A3763), Hex(0x2F5E9E, 0.45f),
+                         Hex(0x23497F, 0.35f)};
 
-const Wood kWood{Hex(0xE8B677), Hex(0xD39A5B), Hex(0xB67A3E), Hex(0x9C6230, 0.45f),
-                 Hex(0x8E5527), Hex(0x5E3618), Hex(0x7A4A22, 0.35f)};
-const Wood kBlueWood{Hex(0x8EC2F2), Hex(0x64A0DE), Hex(0x457FC2), Hex(0x2F5E9E, 0.45f),
-                     Hex(0x2C5A98), Hex(0x1A3763), Hex(0x23497F, 0.35f)};
-
-// A ring that wobbles a little, like a growth ring.
-void WobblyCircle(Painter& p, float r, ArtRandom& rnd) {
-    float k1 = rnd.Range(0, 2 * kPi), k2 = rnd.Range(0, 2 * kPi);
-    constexpr int kSteps = 90;
-    for (int i = 0; i <= kSteps; ++i) {
-        float a = 2 * kPi * i / kSteps;
-        float rr = r + 1.6f * std::sin(3 * a + k1) + 1.0f * std::sin(5 * a + k2);
-        float x = kBoardC + rr * std::cos(a), y = kBoardC + rr * std::sin(a);
-        if (i == 0) {
-            p.MoveTo(x, y);
-        } else {
-            p.LineTo(x, y);
-        }
-    }
-    p.ClosePath();
-}
-
-void DrawBoard(Painter& p, const Wood& w, uint32_t seed) {
+void DrawBoard(Painter& p, const WoodLook& w, uint32_t seed) {
     ArtRandom rnd(seed);
     // Drop shadow, face, rings, grain, rim.
     p.Circle(kBoardC, kBoardC + 3, kBoardR - 1);
@@ -57,18 +36,11 @@ void DrawBoard(Painter& p, const Wood& w, uint32_t seed) {
     p.SetLineWidth(2.5f);
     p.SetColor(w.ring);
     for (float r : {16.0f, 32.0f, 50.0f, 67.0f, 84.0f, 100.0f}) {
-        WobblyCircle(p, r, rnd);
+        WobblyRing(p, kBoardC, r, 1.6f, 1.0f, 90, rnd);
         p.Stroke();
     }
     p.SetColor(w.grain);
-    p.SetLineCap(engine::LineCap::Round);
-    for (int i = 0; i < 9; ++i) {
-        float a = rnd.Range(0, 2 * kPi), r0 = rnd.Range(20, 70), len = rnd.Range(14, 38);
-        p.SetLineWidth(rnd.Range(1.5f, 3.0f));
-        p.MoveTo(kBoardC + r0 * std::cos(a), kBoardC + r0 * std::sin(a));
-        p.LineTo(kBoardC + (r0 + len) * std::cos(a + 0.05f), kBoardC + (r0 + len) * std::sin(a + 0.05f));
-        p.Stroke();
-    }
+    GrainLines(p, kBoardC, 9, {20, 70}, {14, 38}, {1.5f, 3.0f}, 0.05f, rnd);
     p.Circle(kBoardC, kBoardC, 5);
     p.SetColor(w.rimDark);
     p.Fill();
@@ -88,7 +60,7 @@ void DrawBoard(Painter& p, const Wood& w, uint32_t seed) {
     p.Stroke();
 }
 
-void Board(const std::string& name, const Wood& w, uint32_t seed) {
+void Board(const std::string& name, const WoodLook& w, uint32_t seed) {
     AddSprite(name, kBoardPx, kBoardPx, [&w, seed](Painter& p) { DrawBoard(p, w, seed); });
 }
 

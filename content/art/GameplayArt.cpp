@@ -15,6 +15,7 @@ using engine::Color;
 using engine::kPi;
 using engine::Painter;
 using art::ArtRandom;
+using art::WoodLook;
 using art::palette::Hex;
 
 namespace {
@@ -27,11 +28,8 @@ constexpr int kKnifeW = 96;
 constexpr int kKnifeH = 384;
 constexpr float kKnifePpu = kKnifeH / kWaveKnifeLength;
 
-void Register(const std::string& name, int w, int h, float ppu, engine::Vector2 pivot,
-              const std::function<void(Painter&)>& draw) {
-    auto texture = std::make_shared<engine::Texture>(engine::PaintTexture(w, h, draw));
-    texture->SetName(name);
-    engine::SpriteRegistry::Register(name, engine::Sprite::Create(texture, name, pivot, ppu));
+void Register(const std::string& name, int w, int h, float ppu, engine::Vector2 pivot, const art::Draw& draw) {
+    art::AddSprite(name, w, h, draw, {}, pivot, ppu);
 }
 
 // The same picture as a registered sprite, at another size in the world.
@@ -43,13 +41,7 @@ void Resize(const std::string& from, const std::string& to, float ppu) {
 
 // ---- boards ----
 
-struct Disc {
-    Color centre, mid, edge, rim, rimDark;
-    Color ring = Color::clear();
-    Color grain = Color::clear();
-};
-
-void Face(Painter& p, const Disc& d) {
+void Face(Painter& p, const WoodLook& d) {
     p.Circle(kC, kC + 6, kRimPx);
     p.SetColor(Color(0, 0, 0, 0.28f));
     p.Fill();
@@ -58,7 +50,7 @@ void Face(Painter& p, const Disc& d) {
     p.Fill();
 }
 
-void Rim(Painter& p, const Disc& d) {
+void Rim(Painter& p, const WoodLook& d) {
     p.Circle(kC, kC, kRimPx - 12);
     p.SetColor(d.rim);
     p.SetLineWidth(16);
@@ -74,39 +66,22 @@ void Rim(Painter& p, const Disc& d) {
     p.Stroke();
 }
 
-void Rings(Painter& p, const Disc& d, uint32_t seed) {
+void Rings(Painter& p, const WoodLook& d, uint32_t seed) {
     ArtRandom rnd(seed);
     p.SetColor(d.ring);
     p.SetLineWidth(4);
     for (float r = 34; r < kRimPx - 24; r += 34) {
-        const float k1 = rnd.Range(0, 2 * kPi), k2 = rnd.Range(0, 2 * kPi);
-        for (int i = 0; i <= 120; ++i) {
-            const float a = 2 * kPi * i / 120;
-            const float rr = r + 3.0f * std::sin(3 * a + k1) + 2.0f * std::sin(5 * a + k2);
-            if (i == 0) {
-                p.MoveTo(kC + rr * std::cos(a), kC + rr * std::sin(a));
-            } else {
-                p.LineTo(kC + rr * std::cos(a), kC + rr * std::sin(a));
-            }
-        }
-        p.ClosePath();
+        art::WobblyRing(p, kC, r, 3.0f, 2.0f, 120, rnd);
         p.Stroke();
     }
     p.SetColor(d.grain);
-    p.SetLineCap(engine::LineCap::Round);
-    for (int i = 0; i < 16; ++i) {
-        const float a = rnd.Range(0, 2 * kPi), r0 = rnd.Range(40, 150), len = rnd.Range(24, 70);
-        p.SetLineWidth(rnd.Range(3.0f, 5.0f));
-        p.MoveTo(kC + r0 * std::cos(a), kC + r0 * std::sin(a));
-        p.LineTo(kC + (r0 + len) * std::cos(a + 0.04f), kC + (r0 + len) * std::sin(a + 0.04f));
-        p.Stroke();
-    }
+    art::GrainLines(p, kC, 16, {40, 150}, {24, 70}, {3.0f, 5.0f}, 0.04f, rnd);
     p.Circle(kC, kC, 9);
     p.SetColor(d.rimDark);
     p.Fill();
 }
 
-void WoodBoard(const std::string& name, const Disc& d, uint32_t seed) {
+void WoodBoard(const std::string& name, const WoodLook& d, uint32_t seed) {
     Register(name, kBoardPx, kBoardPx, kBoardPpu, {0.5f, 0.5f}, [&d, seed](Painter& p) {
         Face(p, d);
         Rings(p, d, seed);
@@ -124,7 +99,7 @@ void Dots(Painter& p, uint32_t seed, int count, float minR, float maxR, float re
     }
 }
 
-void BossBoard(const std::string& id, const Disc& d, const std::function<void(Painter&)>& decorate) {
+void BossBoard(const std::string& id, const WoodLook& d, const std::function<void(Painter&)>& decorate) {
     Register("wave/boss_" + id, kBoardPx, kBoardPx, kBoardPpu, {0.5f, 0.5f}, [&d, &decorate](Painter& p) {
         Face(p, d);
         decorate(p);
