@@ -33,67 +33,29 @@ Tween On(C* component, std::function<T()> get, std::function<void(T)> set, T end
     return Tweens().To<T>(std::move(get), std::move(set), endValue, duration).SetTarget(static_cast<const Object*>(component), AliveCheck(component));
 }
 
-}  // namespace
-
-Tween DOFade(CanvasGroup* group, float endValue, float duration) {
-    return On<float>(
-        group, [group] { return group->alpha(); }, [group](float a) { group->set_alpha(a); }, endValue, duration);
+// A tween of one property through the component's own accessors.
+template <class T, class C, class Owner>
+Tween Property(C* component, T (Owner::*get)() const, void (Owner::*set)(T), T endValue, float duration) {
+    return On<T>(
+        component, [component, get] { return (component->*get)(); }, [component, set](T v) { (component->*set)(v); },
+        endValue, duration);
 }
 
-Tween DOFade(Graphic* graphic, float endValue, float duration) {
+// The alpha of a component's colour, the other channels left as they are.
+template <class C>
+Tween Alpha(C* component, float endValue, float duration) {
     return On<float>(
-        graphic, [graphic] { return graphic->color().a; },
-        [graphic](float a) {
-            Color c = graphic->color();
+        component, [component] { return component->color().a; },
+        [component](float a) {
+            Color c = component->color();
             c.a = a;
-            graphic->set_color(c);
+            component->set_color(c);
         },
         endValue, duration);
 }
 
-Tween DOColor(Graphic* graphic, Color endValue, float duration) {
-    return On<Color>(
-        graphic, [graphic] { return graphic->color(); }, [graphic](Color c) { graphic->set_color(c); }, endValue,
-        duration);
-}
-
-Tween DOFillAmount(Image* image, float endValue, float duration) {
-    return On<float>(
-        image, [image] { return image->fillAmount(); }, [image](float v) { image->set_fillAmount(v); }, endValue,
-        duration);
-}
-
-Tween DOAnchorPos(RectTransform* rect, Vector2 endValue, float duration) {
-    return On<Vector2>(
-        rect, [rect] { return rect->anchoredPosition(); }, [rect](Vector2 p) { rect->set_anchoredPosition(p); },
-        endValue, duration);
-}
-
-Tween DOSizeDelta(RectTransform* rect, Vector2 endValue, float duration) {
-    return On<Vector2>(
-        rect, [rect] { return rect->sizeDelta(); }, [rect](Vector2 s) { rect->set_sizeDelta(s); }, endValue,
-        duration);
-}
-
-Tween DOScale(Transform* transform, Vector3 endValue, float duration) {
-    return On<Vector3>(
-        transform, [transform] { return transform->localScale(); },
-        [transform](Vector3 s) { transform->set_localScale(s); }, endValue, duration);
-}
-
-Tween DOScale(Transform* transform, float endValue, float duration) {
-    return DOScale(transform, Vector3(endValue, endValue, endValue), duration);
-}
-
-Tween DOLocalMove(Transform* transform, Vector3 endValue, float duration) {
-    return On<Vector3>(
-        transform, [transform] { return transform->localPosition(); },
-        [transform](Vector3 p) { transform->set_localPosition(p); }, endValue, duration);
-}
-
-namespace {
 // One local coordinate (0 = x, 1 = y), the others left where they are.
-Tween DOLocalMoveAxis(Transform* transform, int axis, float endValue, float duration) {
+Tween LocalMoveAxis(Transform* transform, int axis, float endValue, float duration) {
     return On<float>(
         transform, [transform, axis] { return axis == 0 ? transform->localPosition().x : transform->localPosition().y; },
         [transform, axis](float v) {
@@ -103,48 +65,53 @@ Tween DOLocalMoveAxis(Transform* transform, int axis, float endValue, float dura
         },
         endValue, duration);
 }
+
 }  // namespace
 
+Tween DOFade(CanvasGroup* group, float endValue, float duration) {
+    return Property(group, &CanvasGroup::alpha, &CanvasGroup::set_alpha, endValue, duration);
+}
+Tween DOFade(Graphic* graphic, float endValue, float duration) { return Alpha(graphic, endValue, duration); }
+Tween DOColor(Graphic* graphic, Color endValue, float duration) {
+    return Property(graphic, &Graphic::color, &Graphic::set_color, endValue, duration);
+}
+Tween DOFillAmount(Image* image, float endValue, float duration) {
+    return Property(image, &Image::fillAmount, &Image::set_fillAmount, endValue, duration);
+}
+Tween DOAnchorPos(RectTransform* rect, Vector2 endValue, float duration) {
+    return Property(rect, &RectTransform::anchoredPosition, &RectTransform::set_anchoredPosition, endValue, duration);
+}
+Tween DOSizeDelta(RectTransform* rect, Vector2 endValue, float duration) {
+    return Property(rect, &RectTransform::sizeDelta, &RectTransform::set_sizeDelta, endValue, duration);
+}
+Tween DOScale(Transform* transform, Vector3 endValue, float duration) {
+    return Property(transform, &Transform::localScale, &Transform::set_localScale, endValue, duration);
+}
+Tween DOScale(Transform* transform, float endValue, float duration) {
+    return DOScale(transform, Vector3(endValue, endValue, endValue), duration);
+}
+Tween DOLocalMove(Transform* transform, Vector3 endValue, float duration) {
+    return Property(transform, &Transform::localPosition, &Transform::set_localPosition, endValue, duration);
+}
 Tween DOLocalMoveX(Transform* transform, float endValue, float duration) {
-    return DOLocalMoveAxis(transform, 0, endValue, duration);
+    return LocalMoveAxis(transform, 0, endValue, duration);
 }
-
 Tween DOLocalMoveY(Transform* transform, float endValue, float duration) {
-    return DOLocalMoveAxis(transform, 1, endValue, duration);
+    return LocalMoveAxis(transform, 1, endValue, duration);
 }
-
 Tween DOLocalRotateZ(Transform* transform, float endValue, float duration) {
-    return On<float>(
-        transform, [transform] { return transform->localRotationZ(); },
-        [transform](float z) { transform->set_localRotationZ(z); }, endValue, duration);
+    return Property(transform, &Transform::localRotationZ, &Transform::set_localRotationZ, endValue, duration);
 }
-
 Tween DOMove(Transform* transform, Vector3 endValue, float duration) {
-    return On<Vector3>(
-        transform, [transform] { return transform->position(); }, [transform](Vector3 p) { transform->set_position(p); },
-        endValue, duration);
+    return Property(transform, &Transform::position, &Transform::set_position, endValue, duration);
 }
-
 Tween DOValue(Slider* slider, float endValue, float duration) {
-    return On<float>(
-        slider, [slider] { return slider->value(); }, [slider](float v) { slider->set_value(v); }, endValue, duration);
+    return Property(slider, &Slider::value, &Slider::set_value, endValue, duration);
 }
-
 Tween DOColor(SpriteRenderer* sprite, Color endValue, float duration) {
-    return On<Color>(
-        sprite, [sprite] { return sprite->color(); }, [sprite](Color c) { sprite->set_color(c); }, endValue, duration);
+    return Property(sprite, &SpriteRenderer::color, &SpriteRenderer::set_color, endValue, duration);
 }
-
-Tween DOFade(SpriteRenderer* sprite, float endValue, float duration) {
-    return On<float>(
-        sprite, [sprite] { return sprite->color().a; },
-        [sprite](float a) {
-            Color c = sprite->color();
-            c.a = a;
-            sprite->set_color(c);
-        },
-        endValue, duration);
-}
+Tween DOFade(SpriteRenderer* sprite, float endValue, float duration) { return Alpha(sprite, endValue, duration); }
 
 int DOKill(const Object* target, bool complete) {
     if (!target || !Engine::TryCurrent()) return 0;
