@@ -51,6 +51,15 @@ public:
         for (auto& s : systems_) if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
+    // The system of type T, added on first use.
+    template <typename T>
+    T& EnsureSystem() {
+        if (T* s = GetSystem<T>()) return *s;
+        auto system = std::make_shared<T>();
+        T& ref = *system;
+        AddSystem(std::move(system));
+        return ref;
+    }
 
     // Objects.
     void Destroy(Object* object, float delay = 0);

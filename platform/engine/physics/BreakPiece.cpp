@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/engine/Transform.h"
-#include "platform/engine/physics/SystemLookup.h"
 
 namespace engine {
 
@@ -204,8 +203,11 @@ void BreakPieceBody::Integrate(float dt, Vector3 gravity) {
 
 // ---------------- BreakPieceSystem ----------------
 
-BreakPieceSystem* BreakPieceSystem::Find() { return FindSystem<BreakPieceSystem>(); }
-BreakPieceSystem& BreakPieceSystem::Require() { return InstallSystem<BreakPieceSystem>(Engine::Current()); }
+BreakPieceSystem* BreakPieceSystem::Find() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->GetSystem<BreakPieceSystem>() : nullptr;
+}
+BreakPieceSystem& BreakPieceSystem::Require() { return Engine::Current().EnsureSystem<BreakPieceSystem>(); }
 
 void BreakPieceSystem::FixedStep(float dt) {
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Integrate(dt, gravity_);

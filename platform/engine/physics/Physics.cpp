@@ -1,12 +1,12 @@
 #include "platform/engine/physics/Physics.h"
 
-#include "platform/engine/physics/SystemLookup.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 
 void InstallPhysics(Engine& engine) {
-    InstallSystem<Physics2DSystem>(engine);
-    InstallSystem<BreakPieceSystem>(engine);
+    engine.EnsureSystem<Physics2DSystem>();
+    engine.EnsureSystem<BreakPieceSystem>();
 }
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/physics/SystemLookup.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 
@@ -150,8 +149,11 @@ Physics2DSystem::~Physics2DSystem() {
     world_.reset();
 }
 
-Physics2DSystem* Physics2DSystem::Find() { return FindSystem<Physics2DSystem>(); }
-Physics2DSystem& Physics2DSystem::Require() { return InstallSystem<Physics2DSystem>(Engine::Current()); }
+Physics2DSystem* Physics2DSystem::Find() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->GetSystem<Physics2DSystem>() : nullptr;
+}
+Physics2DSystem& Physics2DSystem::Require() { return Engine::Current().EnsureSystem<Physics2DSystem>(); }
 
 Vector2 Physics2DSystem::gravity() const { return FromB2(world_->GetGravity()); }
 void Physics2DSystem::set_gravity(Vector2 g) { world_->SetGravity(ToB2(g)); }

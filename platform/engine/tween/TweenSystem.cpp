@@ -2,14 +2,8 @@
 
 namespace engine {
 
-void InstallTweens(Engine& engine) {
-    if (!engine.GetSystem<TweenSystem>()) engine.AddSystem(std::make_shared<TweenSystem>());
-}
+void InstallTweens(Engine& engine) { engine.EnsureSystem<TweenSystem>(); }
 
-TweenManager& Tweens() {
-    Engine& engine = Engine::Current();
-    InstallTweens(engine);
-    return engine.GetSystem<TweenSystem>()->manager();
-}
+TweenManager& Tweens() { return Engine::Current().EnsureSystem<TweenSystem>().manager(); }
 
 }  // namespace engine

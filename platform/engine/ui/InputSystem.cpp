@@ -2,7 +2,6 @@
 
 #include "platform/engine/Device.h"
 #include "platform/engine/render/Screen.h"
-#include "platform/engine/ui/EnsureSystem.h"
 #include "platform/engine/ui/Input.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 
@@ -22,7 +21,7 @@ InputSystem::~InputSystem() {
     if (hookOn_ && TextInputHook()) TextInputHook()(false);
 }
 
-InputSystem& InputSystem::Ensure(Engine& engine) { return EnsureSystem<InputSystem>(engine); }
+InputSystem& InputSystem::Ensure(Engine& engine) { return engine.EnsureSystem<InputSystem>(); }
 
 void InputSystem::Push(const InputEvent& event) { Ensure().Enqueue(event); }
 

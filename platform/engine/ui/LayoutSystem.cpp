@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ui/EnsureSystem.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
 
 namespace engine {
@@ -18,7 +17,7 @@ int Depth(const Transform* t) {
 
 }  // namespace
 
-LayoutSystem& LayoutSystem::Ensure(Engine& engine) { return EnsureSystem<LayoutSystem>(engine); }
+LayoutSystem& LayoutSystem::Ensure(Engine& engine) { return engine.EnsureSystem<LayoutSystem>(); }
 
 void LayoutSystem::Register(Component* controller) {
     for (auto& r : controllers_) if (r.get() == controller) return;
