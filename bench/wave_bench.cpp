@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/lib/Backends.h"
 #include "core/GameManager.h"
 #include "core/ServiceHooks.h"
 #include "gameplay/Circle.h"
@@ -14,6 +15,8 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/render/RenderBackend.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -47,7 +50,15 @@ std::unique_ptr<harness::Harness> SixteenKnifeBoard(bool render) {
 
 // One frame of the wave mode: update, tweens, physics of 17 knife bodies, and the draw.
 void BM_WaveFrame16Knives(benchmark::State& state) {
+    // Headless runs draw only the frames they save; this one draws every frame, as a window does.
+    const auto backend = MakeHeadlessBackend(540, 960);
     auto h = SixteenKnifeBoard(true);
+    auto* renderer = h->engine().GetSystem<engine::RenderSystem>();
+    if (!renderer) {
+        state.SkipWithError("no render system");
+        return;
+    }
+    renderer->SetBackend(backend.get());
     for (auto _ : state) h->StepFrames(1);
     state.counters["knives"] = static_cast<double>(GamePlayManager::Instance()->currentCircle->_allKnifes.size());
 }

@@ -1,6 +1,7 @@
 // A scripted player: it watches the board turn, predicts where the stuck knives will be when
 // a knife thrown now arrives, and taps only into a gap (or, to lose, right at a knife).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <deque>
@@ -150,9 +151,13 @@ TEST_F(WaveBotTest, AScreenshotMidStageShowsTheBoardKnivesApplesCounterAndLabels
     for (int frame = 0; frame < 240 && throws < 3; ++frame) throws += bot.Play([](float gap) { return gap > 14; });
     ASSERT_EQ(throws, 3);
     h().Step(0.25);
-    const std::filesystem::path png = std::filesystem::temp_directory_path() / "torvane_wave_midstage.png";
+    // Per process: other builds of this binary may run at the same time.
+    const std::filesystem::path png =
+        std::filesystem::temp_directory_path() / ("torvane_wave_midstage_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(h().Screenshot(png.string()));
     const auto image = engine::LoadPng(png.string());
+    std::error_code ignored;
+    std::filesystem::remove(png, ignored);
     ASSERT_TRUE(image);
     // Wood beside the board's centre (world (0, 2) is pixel (270, 380)), the dark sky below it.
     const engine::Rgba8 wood = image->GetPixel(330, 380);
