@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/engine/Device.h"
+
 enum class SupportedLanguages : int {
     English = 10,
     French = 14,
@@ -93,3 +95,12 @@ constexpr std::optional<SupportedLanguages> LanguageFromName(std::string_view na
     }
     return std::nullopt;
 }
+
+// The device language arrives in the engine's numbering: each language must carry the same number there.
+static_assert([] {
+    for (const LanguageEntry& e : kLanguageEntries) {
+        const auto asDevice = static_cast<engine::SystemLanguage>(ToInt(e.language));
+        if (engine::Device::LanguageName(asDevice) != e.name) return false;
+    }
+    return true;
+}());

@@ -83,18 +83,6 @@ std::string EnvironmentLocale() {
     return {};
 }
 
-struct LanguageCode {
-    const char* code;
-    engine::SystemLanguage language;
-};
-
-constexpr LanguageCode kLanguages[] = {
-    {"en", SystemLanguage::English},  {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
-    {"it", SystemLanguage::Italian},  {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
-    {"pl", SystemLanguage::Polish},   {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},
-    {"es", SystemLanguage::Spanish},  {"vi", SystemLanguage::Vietnamese},
-};
-
 }  // namespace
 
 int Device::SystemMemorySize() {
@@ -148,28 +136,10 @@ std::string Device::ProcessorType() {
 engine::SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
     const size_t end = locale.find_first_of("_.@-");
     const std::string_view code = locale.substr(0, end);
-    for (const LanguageCode& entry : kLanguages) {
-        if (code == entry.code) return entry.language;
+    for (const SystemLanguageInfo& info : kSystemLanguages) {
+        if (code == info.code) return info.language;
     }
     return SystemLanguage::Unknown;
-}
-
-const char* Device::LanguageName(engine::SystemLanguage language) {
-    switch (language) {
-        case SystemLanguage::English: return "English";
-        case SystemLanguage::French: return "French";
-        case SystemLanguage::German: return "German";
-        case SystemLanguage::Italian: return "Italian";
-        case SystemLanguage::Japanese: return "Japanese";
-        case SystemLanguage::Korean: return "Korean";
-        case SystemLanguage::Polish: return "Polish";
-        case SystemLanguage::Portuguese: return "Portuguese";
-        case SystemLanguage::Russian: return "Russian";
-        case SystemLanguage::Spanish: return "Spanish";
-        case SystemLanguage::Vietnamese: return "Vietnamese";
-        case SystemLanguage::Unknown: break;
-    }
-    return "Unknown";
 }
 
 engine::SystemLanguage Device::SystemLanguageValue() {

@@ -25,6 +25,21 @@ enum class SystemLanguage {
     Unknown = 42,
 };
 
+struct SystemLanguageInfo {
+    const char* code;  // the locale's language part: "fr" in "fr_FR.UTF-8"
+    SystemLanguage language;
+    const char* name;
+};
+
+inline constexpr SystemLanguageInfo kSystemLanguages[] = {
+    {"en", SystemLanguage::English, "English"},       {"fr", SystemLanguage::French, "French"},
+    {"de", SystemLanguage::German, "German"},         {"it", SystemLanguage::Italian, "Italian"},
+    {"ja", SystemLanguage::Japanese, "Japanese"},     {"ko", SystemLanguage::Korean, "Korean"},
+    {"pl", SystemLanguage::Polish, "Polish"},         {"pt", SystemLanguage::Portuguese, "Portuguese"},
+    {"ru", SystemLanguage::Russian, "Russian"},       {"es", SystemLanguage::Spanish, "Spanish"},
+    {"vi", SystemLanguage::Vietnamese, "Vietnamese"},
+};
+
 struct RefreshRate {
     unsigned numerator = 0;
     unsigned denominator = 1;
@@ -56,7 +71,12 @@ public:
     static void SetSystemLanguage(engine::SystemLanguage language);
     static void SetLocale(std::string locale);  // read instead of the environment
     static engine::SystemLanguage LanguageFromLocale(std::string_view locale);
-    static const char* LanguageName(engine::SystemLanguage language);
+    static constexpr const char* LanguageName(engine::SystemLanguage language) {
+        for (const SystemLanguageInfo& info : kSystemLanguages) {
+            if (info.language == language) return info.name;
+        }
+        return "Unknown";
+    }
 
     // Platform flags: the stand-ins serve what the phone would, so mobile and Android are on.
     static bool IsMobilePlatform();
