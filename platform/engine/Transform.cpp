@@ -1,6 +1,7 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/engine/GameObject.h"
 
@@ -96,7 +97,8 @@ Transform* Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (cur && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string_view part =
+            std::string_view(path).substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         Transform* next = nullptr;
         for (Transform* c : cur->children_) {
             if (c->gameObject()->name() == part && !c->gameObject()->destroyPending()) { next = c; break; }
@@ -130,17 +132,20 @@ Matrix2D Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * m : m;
 }
 
+// Every transform keeps its z in localPosition_, RectTransform included.
+float Transform::WorldZ() const { return parent_ ? parent_->WorldZ() + localPosition_.z : localPosition_.z; }
+
 Vector3 Transform::position() const {
     Vector3 lp = localPosition();
     if (!parent_) return lp;
     Vector2 w = parent_->localToWorldMatrix().Apply({lp.x, lp.y});
-    return {w.x, w.y, parent_->position().z + lp.z};
+    return {w.x, w.y, parent_->WorldZ() + lp.z};
 }
 
 void Transform::set_position(Vector3 p) {
     if (!parent_) { set_localPosition(p); return; }
     Vector2 l = parent_->worldToLocalMatrix().Apply({p.x, p.y});
-    set_localPosition({l.x, l.y, p.z - parent_->position().z});
+    set_localPosition({l.x, l.y, p.z - parent_->WorldZ()});
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -180,12 +185,12 @@ void Transform::Rotate(float degreesZ) { set_localRotationZ(localEuler_.z + degr
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector2 w = localToWorldMatrix().Apply({local.x, local.y});
-    return {w.x, w.y, position().z + local.z};
+    return {w.x, w.y, WorldZ() + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector2 l = worldToLocalMatrix().Apply({world.x, world.y});
-    return {l.x, l.y, world.z - position().z};
+    return {l.x, l.y, world.z - WorldZ()};
 }
 
 Vector3 Transform::TransformDirection(Vector3 local) const {
@@ -278,7 +283,7 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
     Rect r = rect();
     Matrix2D m = localToWorldMatrix();
     Vector2 c[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
-    float z = position().z;
+    float z = WorldZ();
     for (int i = 0; i < 4; ++i) {
         Vector2 w = m.Apply(c[i]);
         out[i] = {w.x, w.y, z};

@@ -70,6 +70,8 @@ public:
 
 protected:
     void Touch();
+    // World z: the local z values of the chain summed, which needs none of the parents' matrices.
+    float WorldZ() const;
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
