@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/Log.h"
@@ -104,7 +106,6 @@ void Engine::Step(double realDt) {
 
     ProcessTimedDestroys();
     ProcessDestroys();
-    ReapRoutines();
     FreeDead();
     ProcessSceneLoad();
 }
@@ -150,13 +151,12 @@ void Engine::Quit() {
     quitting_ = true;
     for (GameObject* go : Roots()) DestroyNow(go);
     ProcessDestroys();
-    ReapRoutines();
     FreeDead();
 }
 
 // ---- activation ----
 
-void Engine::Register(std::unique_ptr<GameObject> go, Transform* parent) {
+GameObject* Engine::Register(std::unique_ptr<GameObject> go, Transform* parent) {
     GameObject* raw = go.get();
     raw->sceneIndex_ = activeScene_;
     owned_.push_back(std::move(go));
@@ -166,6 +166,8 @@ void Engine::Register(std::unique_ptr<GameObject> go, Transform* parent) {
         parent->children_.push_back(raw->transform_);
     }
     if (deferDepth_ > 0) deferred_.emplace_back(raw);
+    RefreshActivation(raw);
+    return raw;
 }
 
 void Engine::RefreshActivation(GameObject* go) {
@@ -292,6 +294,7 @@ void Engine::DestroyNow(GameObject* go) {
     if (go->destroyed_) return;
     go->destroyed_ = true;
     go->destroyPending_ = true;
+    freeNeeded_ = true;
     go->activeInHierarchy_ = false;
     for (size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
@@ -327,11 +330,18 @@ void Engine::DestroyComponentNow(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    freeNeeded_ = true;
     if (c->IsBehaviour()) StopRoutinesOf(static_cast<Behaviour*>(c));
     c->MarkDead();
 }
 
 void Engine::FreeDead() {
+    // Only a destroy leaves anything to free; most frames have none, so skip the scans.
+    if (!freeNeeded_) {
+        ReapRoutines();
+        return;
+    }
+    freeNeeded_ = false;
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [](Component* c) { return c->destroyed_; }),
                         pendingStart_.end());
@@ -448,15 +458,15 @@ void Engine::RunRoutines(Phase phase) {
 }
 
 void Engine::ReapRoutines() {
-    for (auto it = routines_.begin(); it != routines_.end();) {
-        if (it->stopped && !it->running) {
-            Routine::Handle h = it->root;
-            it = routines_.erase(it);
-            DestroyRoutineChain(h);
-        } else {
-            ++it;
-        }
-    }
+    // The frames are destroyed after the list is compacted: their locals' destructors may start
+    // or stop routines.
+    std::vector<Routine::Handle> finished;
+    std::erase_if(routines_, [&finished](const RoutineRecord& r) {
+        if (!r.stopped || r.running) return false;
+        finished.push_back(r.root);
+        return true;
+    });
+    for (Routine::Handle h : finished) DestroyRoutineChain(h);
 }
 
 // ---- scenes ----
@@ -485,7 +495,6 @@ void Engine::ProcessSceneLoad() {
     for (GameObject* go : Roots())
         if (go->sceneIndex_ != -1) DestroyNow(go);
     ProcessDestroys();
-    ReapRoutines();
     FreeDead();
     activeScene_ = index;
     {
@@ -543,19 +552,11 @@ GameObject::GameObject(std::string name, bool rect) {
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    std::unique_ptr<GameObject> go(new GameObject(std::move(name), false));
-    GameObject* raw = go.get();
-    Engine::Current().Register(std::move(go), parent);
-    Engine::Current().RefreshActivation(raw);
-    return raw;
+    return Engine::Current().Register(std::unique_ptr<GameObject>(new GameObject(std::move(name), false)), parent);
 }
 
 GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
-    std::unique_ptr<GameObject> go(new GameObject(std::move(name), true));
-    GameObject* raw = go.get();
-    Engine::Current().Register(std::move(go), parent);
-    Engine::Current().RefreshActivation(raw);
-    return raw;
+    return Engine::Current().Register(std::unique_ptr<GameObject>(new GameObject(std::move(name), true)), parent);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -591,17 +592,18 @@ int GameObject::RootIndex() const {
 }
 
 GameObject* GameObject::Find(const std::string& pathOrName) {
-    std::string path = pathOrName;
-    if (!path.empty() && path[0] == '/') path.erase(0, 1);
-    size_t slash = path.find('/');
+    std::string_view path = pathOrName;
+    if (!path.empty() && path[0] == '/') path.remove_prefix(1);
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
     for (GameObject* go : Engine::Current().objects()) {
         if (go->destroyPending_ || !go->activeInHierarchy_) continue;
-        if (slash == std::string::npos) {
+        if (slash == std::string_view::npos) {
             if (go->name() == path) return go;
             continue;
         }
-        if (go->transform()->parent() || go->name() != path.substr(0, slash)) continue;
-        Transform* t = go->transform()->Find(path.substr(slash + 1));
+        if (go->transform()->parent() || go->name() != rootName) continue;
+        Transform* t = go->transform()->Find(std::string(path.substr(slash + 1)));
         if (t && t->gameObject()->activeInHierarchy_) return t->gameObject();
     }
     return nullptr;

@@ -91,8 +91,9 @@ public:
     int AddSceneLoaded(std::function<void(int)> listener);
     void RemoveSceneLoaded(int id);
 
-    // Internal hooks for GameObject / Behaviour.
-    void Register(std::unique_ptr<GameObject> go, Transform* parent);
+    // Internal hooks for GameObject / Behaviour. Register takes a new object, links it under
+    // parent and activates it.
+    GameObject* Register(std::unique_ptr<GameObject> go, Transform* parent);
     void RefreshActivation(GameObject* go);
     void AfterAttach(GameObject* go, Component* c);
     void OnBehaviourEnabledChanged(Behaviour* b);
@@ -147,6 +148,7 @@ private:
     std::map<int, std::function<void(int)>> sceneLoaded_;
     int nextListener_ = 1;
     bool quitting_ = false;
+    bool freeNeeded_ = false;  // something was destroyed since the last FreeDead
     Engine* previous_ = nullptr;
 };
 
