@@ -26,6 +26,14 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Removes a leading '+' or '-'; true for '-'.
+bool TakeSign(std::string_view& s) {
+    if (s.empty() || (s.front() != '+' && s.front() != '-')) return false;
+    const bool negative = s.front() == '-';
+    s.remove_prefix(1);
+    return negative;
+}
+
 // Copies the number without group separators into out when the text has the invariant
 // shape: digits[,digits]*[.digits][e[sign]digits], at least one mantissa digit.
 bool NormalizeDecimal(std::string_view s, std::string& out) {
@@ -109,11 +117,7 @@ std::optional<bool> ParseConfigBoolean(std::string_view text) {
 
 std::optional<int64_t> ParseConfigLong(std::string_view text) {
     std::string_view s = Trim(text);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
+    const bool negative = TakeSign(s);
     if (s.empty() || !std::all_of(s.begin(), s.end(), IsDigit)) return std::nullopt;
     // Parse with the sign attached so INT64_MIN is reachable and overflow is caught.
     std::string digits = negative ? "-" : "";
@@ -126,11 +130,7 @@ std::optional<int64_t> ParseConfigLong(std::string_view text) {
 
 std::optional<double> ParseConfigDouble(std::string_view text) {
     std::string_view s = Trim(text);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
+    const bool negative = TakeSign(s);
     const double sign = negative ? -1.0 : 1.0;
     if (EqualsIgnoreCase(s, "Infinity")) return sign * std::numeric_limits<double>::infinity();
     if (EqualsIgnoreCase(s, "NaN")) return std::numeric_limits<double>::quiet_NaN();
