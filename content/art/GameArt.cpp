@@ -18,10 +18,10 @@ constexpr int kBoardPx = 256;  // 2.56 units: the wood's radius is 1.25 units pl
 constexpr float kBoardC = kBoardPx / 2.0f;
 constexpr float kBoardR = kBoardRadius * 100.0f;
 
-const WoodLook kWood{Hex(0xE8B677), Hex(0xD39A5B), Hex(0xB67A3E), Hex(0x8E5527), Hex(0x5E3618), Hex(0x9C6230, 0.45f),
-                     Hex(0x7A4A22, 0.35f)};
-const WoodLook kBlueWood{Hex(0x8EC2F2), Hex(0x64A0DE), Hex(0x457FC2), Hex(0x2C5A98), Hex(0x1A3763), Hex(0x2F5E9E, 0.45f),
-                         Hex(0x23497F, 0.35f)};
+const WoodLook kWood{Hex(0xE8B677), Hex(0xD39A5B), Hex(0xB67A3E), Hex(0x8E5527), Hex(0x5E3618),
+                     Hex(0x9C6230, 0.45f), Hex(0x7A4A22, 0.35f)};
+const WoodLook kBlueWood{Hex(0x8EC2F2), Hex(0x64A0DE), Hex(0x457FC2), Hex(0x2C5A98), Hex(0x1A3763),
+                         Hex(0x2F5E9E, 0.45f), Hex(0x23497F, 0.35f)};
 
 void DrawBoard(Painter& p, const WoodLook& w, uint32_t seed) {
     ArtRandom rnd(seed);
