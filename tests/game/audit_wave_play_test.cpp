@@ -213,4 +213,24 @@ TEST_F(AuditWavePlayTest, ACorruptLevelFileGivesTheBuiltInTable) {
     EXPECT_GT(LogCount("did not parse"), 0);
 }
 
+TEST_F(AuditWavePlayTest, AReviveWhileTheClashedKnifeStillFallsLeavesOneKnifeSupply) {
+    Open();
+    Replace([](Circle& b) {
+        b.totalKnife = 5;
+        b.RandomLevels[0].KnifeAngles = {90};  // where the next throw lands
+    });
+    ASSERT_TRUE(WaitForKnife());
+    h().Step(2);  // the counter and the effects settle
+    const size_t settled = h().engine().runningRoutineCount();
+    ASSERT_TRUE(ThrowAndLand());
+    ASSERT_TRUE(gm().isGameOver);
+    h().Step(0.6);  // the revive is offered before the clashed knife has faded out
+    wave().Revive();
+    ASSERT_TRUE(WaitForKnife());
+    h().Step(2);
+    EXPECT_EQ(wave().knifeSpawnPoint->childCount(), 1);
+    // No second supply is left waiting behind the knife it spawned.
+    EXPECT_EQ(h().engine().runningRoutineCount(), settled);
+}
+
 }  // namespace
