@@ -104,10 +104,15 @@ bool GameHost::SaveScreenshot(const std::string& path) {
         return false;
     }
     auto* renderer = engine_->GetSystem<engine::RenderSystem>();
-    if (renderer) renderer->SetBackend(backend_);
-    engine_->Step(0);
+    if (!renderer) {
+        engine::Log::Error("[App] No render system to take a screenshot with.");
+        return false;
+    }
+    // Draws the current state without stepping the game, so a screenshot changes nothing.
+    renderer->SetBackend(backend_);
+    renderer->Render();
     bool ok = backend_->SavePng(path);
-    if (renderer && options_.headless) renderer->SetBackend(nullptr);
+    if (options_.headless) renderer->SetBackend(nullptr);
     if (ok) engine::Log::Infof("[App] Screenshot written to {}", path);
     return ok;
 }
