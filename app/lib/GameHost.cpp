@@ -18,6 +18,7 @@
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/InputSystem.h"
 #include "platform/services/AdOverlay.h"
+#include "platform/services/AppState.h"
 #include "platform/services/Services.h"
 #include "platform/services/ServicesSystem.h"
 #include "platform/sdl/SdlAudioOutput.h"
@@ -75,6 +76,11 @@ void GameHost::HandleInput(const engine::InputEvent& event) {
         engine::Device::RequestQuit();
         return;
     }
+    // Leaving and returning to the screen is also the ads SDK's app-state notice.
+    if (event.type == engine::InputEvent::Background)
+        engine::services::AppStateNotifier::Instance().Raise(engine::services::AppState::Background);
+    if (event.type == engine::InputEvent::Foreground)
+        engine::services::AppStateNotifier::Instance().Raise(engine::services::AppState::Foreground);
     engine::InputSystem::Push(event);
 }
 

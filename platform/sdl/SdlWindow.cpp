@@ -137,6 +137,17 @@ void SdlWindow::PumpEvents(std::vector<InputEvent>& out) {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(InputEvent::Simple(InputEvent::FocusGained)); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(InputEvent::Simple(InputEvent::FocusLost)); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        if (!background_) out.push_back(InputEvent::Simple(InputEvent::Background));
+                        background_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        if (background_) out.push_back(InputEvent::Simple(InputEvent::Foreground));
+                        background_ = false;
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         UpdateViewport();
                         InputEvent r = InputEvent::Simple(InputEvent::Resized);

@@ -56,6 +56,7 @@ private:
     SDL_Window* window_;
     PixelRect viewport_;
     bool textInput_ = false;
+    bool background_ = false;  // minimized or hidden
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 namespace engine {
 
 struct InputEvent {
-    enum Type { PointerDown, PointerUp, PointerMove, Back, Quit, Text, FocusGained, FocusLost, Resized };
+    // Background / Foreground: the window was minimized / brought back (an app leaving and
+    // returning to the screen).
+    enum Type { PointerDown, PointerUp, PointerMove, Back, Quit, Text, FocusGained, FocusLost, Resized, Background, Foreground };
     Type type = PointerMove;
     Vector2 pos;       // pointer events: position; Resized: the new viewport size (width, height)
     std::string text;  // Text: UTF-8 typed text; "\b" is erase-one-character, "\n" is submit

@@ -121,6 +121,11 @@ void InputSystem::Handle(const InputEvent& e) {
             events_.CancelPointer();
             Engine::Current().SetApplicationFocus(false);
             break;
+        case InputEvent::Background:
+            events_.CancelPointer();
+            Engine::Current().SetApplicationPause(true);
+            break;
+        case InputEvent::Foreground: Engine::Current().SetApplicationPause(false); break;
         case InputEvent::Resized:
             if (e.pos.x > 0 && e.pos.y > 0)
                 Device::SetScreenSize(static_cast<int>(e.pos.x), static_cast<int>(e.pos.y));
