@@ -180,8 +180,8 @@ TEST(SdlWindowTest, WindowAndHeadlessDrawTheSamePicture) {
         EXPECT_LE(std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b), 6) << x << "," << y;
     }
     if (::testing::Test::HasFailure()) {
-        SavePng(windowed, ::testing::TempDir() + "/audit_windowed.png");
-        SavePng(headless, ::testing::TempDir() + "/audit_headless.png");
+        SavePng(windowed, ::testing::TempDir() + "/window_frame.png");
+        SavePng(headless, ::testing::TempDir() + "/headless_frame.png");
     }
     RecordProperty("meanChannelDifference", std::to_string(d.meanChannel));
     RecordProperty("farPixelShare", std::to_string(d.farShare));

@@ -15,7 +15,7 @@ using engine::PlayerPrefs;
 
 namespace {
 
-class AuditSaveFormat : public GameFixture {};
+class SaveFormat : public GameFixture {};
 
 struct IntKey {
     const char* key;
@@ -35,7 +35,7 @@ struct TextKey {
     std::function<void(std::string_view)> set;
 };
 
-TEST_F(AuditSaveFormat, IntegersLiveUnderTheirKeys) {
+TEST_F(SaveFormat, IntegersLiveUnderTheirKeys) {
     const IntKey cases[] = {
         {"DailyRewardTimeBasedItemToBeClaim", GameData::DailyRewardTimeBasedItemToBeClaim,
          GameData::set_DailyRewardTimeBasedItemToBeClaim},
@@ -76,7 +76,7 @@ TEST_F(AuditSaveFormat, IntegersLiveUnderTheirKeys) {
     }
 }
 
-TEST_F(AuditSaveFormat, BooleansLiveUnderTheirKeysAsOneOrZero) {
+TEST_F(SaveFormat, BooleansLiveUnderTheirKeysAsOneOrZero) {
     const BoolKey cases[] = {
         {"MUSICKEY", GameData::Music, GameData::set_Music},
         {"SOUNDKEY", GameData::Sound, GameData::set_Sound},
@@ -111,7 +111,7 @@ TEST_F(AuditSaveFormat, BooleansLiveUnderTheirKeysAsOneOrZero) {
     }
 }
 
-TEST_F(AuditSaveFormat, TextsLiveUnderTheirKeys) {
+TEST_F(SaveFormat, TextsLiveUnderTheirKeys) {
     const TextKey cases[] = {
         {"PlayDate", GameData::PlayDate, GameData::set_PlayDate},
         {"PlayerName", GameData::PlayerName, GameData::set_PlayerName},

@@ -33,7 +33,7 @@ float Wrap180(float degrees) {
     return d - 180.0f;
 }
 
-class AuditWavePlayTest : public WaveFixture {
+class WavePlayTest : public WaveFixture {
 protected:
     // The smallest angle between the impact point (the bottom of the board) and a stuck knife
     // over the next quarter second, at the board's present turning speed.
@@ -68,7 +68,7 @@ protected:
     std::optional<engine::Texture> Shoot(const std::string& name) {
         // Per process: other builds of this binary may run at the same time.
         const std::filesystem::path png = std::filesystem::temp_directory_path() /
-                                          ("torvane_audit_play_" + std::to_string(getpid()) + "_" + name + ".png");
+                                          ("torvane_play_" + std::to_string(getpid()) + "_" + name + ".png");
         if (!h().Screenshot(png.string())) return std::nullopt;
         auto picture = engine::LoadPng(png.string());
         // Kept for a person to look at when asked.
@@ -89,7 +89,7 @@ protected:
     float lastZ_ = 0;
 };
 
-TEST_F(AuditWavePlayTest, PlayFromTheHomeScreenThroughABoardBreakAndAClash) {
+TEST_F(WavePlayTest, PlayFromTheHomeScreenThroughABoardBreakAndAClash) {
     harness::Config config;
     config.render = true;
     Boot(config);
@@ -160,7 +160,7 @@ double SecondsUntil(harness::Harness& h, const std::function<bool()>& done, doub
     return engine::Time::time() - start;
 }
 
-TEST_F(AuditWavePlayTest, TheStageStepKeepsItsTimings) {
+TEST_F(WavePlayTest, TheStageStepKeepsItsTimings) {
     constexpr double kFrame = 1.0 / 60;
     Open();
     Circle* c = Replace([](Circle& b) { b.totalKnife = 1; });
@@ -186,7 +186,7 @@ TEST_F(AuditWavePlayTest, TheStageStepKeepsItsTimings) {
     EXPECT_FLOAT_EQ(board()->transform()->localScale().x, GamePlayManager::kBoardScale);
 }
 
-TEST_F(AuditWavePlayTest, TheLevelFileInTheDataFolderIsUsedAndACorruptOneFallsBack) {
+TEST_F(WavePlayTest, TheLevelFileInTheDataFolderIsUsedAndACorruptOneFallsBack) {
     harness::Config offline;  // no remote copy overwrites the file written here
     offline.offline = true;
     const auto file = engine::DataFolder::File(MenuControllerDdl::kCircleLevelsFile);
@@ -199,7 +199,7 @@ TEST_F(AuditWavePlayTest, TheLevelFileInTheDataFolderIsUsedAndACorruptOneFallsBa
     EXPECT_GT(LogCount("Board levels from " + file.string()), 0);
 }
 
-TEST_F(AuditWavePlayTest, ACorruptLevelFileGivesTheBuiltInTable) {
+TEST_F(WavePlayTest, ACorruptLevelFileGivesTheBuiltInTable) {
     harness::Config offline;
     offline.offline = true;
     ASSERT_TRUE(engine::Files::WriteAllTextAtomic(engine::DataFolder::File(MenuControllerDdl::kCircleLevelsFile), "{\"easy\": [{"));
@@ -213,7 +213,7 @@ TEST_F(AuditWavePlayTest, ACorruptLevelFileGivesTheBuiltInTable) {
     EXPECT_GT(LogCount("did not parse"), 0);
 }
 
-TEST_F(AuditWavePlayTest, AReviveWhileTheClashedKnifeStillFallsLeavesOneKnifeSupply) {
+TEST_F(WavePlayTest, AReviveWhileTheClashedKnifeStillFallsLeavesOneKnifeSupply) {
     Open();
     Replace([](Circle& b) {
         b.totalKnife = 5;

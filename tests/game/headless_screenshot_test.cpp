@@ -41,8 +41,8 @@ std::optional<engine::Texture> Shoot(const std::string& name, int width, int hei
     return picture;
 }
 
-TEST(AuditScreenshot, TheHeadlessGameWritesTheSamePictureForTheSameRun) {
-    const auto first = Shoot("audit_game_a.png", 360, 640);
+TEST(HeadlessScreenshot, TheHeadlessGameWritesTheSamePictureForTheSameRun) {
+    const auto first = Shoot("game_a.png", 360, 640);
     ASSERT_TRUE(first.has_value());
     ASSERT_EQ(first->Width(), 360);
     ASSERT_EQ(first->Height(), 640);
@@ -62,7 +62,7 @@ TEST(AuditScreenshot, TheHeadlessGameWritesTheSamePictureForTheSameRun) {
         EXPECT_GE(p.b, p.r) << x << "," << y;
     }
 
-    const auto second = Shoot("audit_game_b.png", 360, 640);
+    const auto second = Shoot("game_b.png", 360, 640);
     ASSERT_TRUE(second.has_value());
     int differing = 0;
     for (int y = 0; y < first->Height(); ++y)

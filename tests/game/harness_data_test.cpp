@@ -15,10 +15,10 @@
 namespace {
 namespace fs = std::filesystem;
 
-class AuditHarnessData : public ::testing::Test {
+class HarnessData : public ::testing::Test {
 protected:
-    AuditHarnessData() {
-        root_ = fs::temp_directory_path() / ("torvane-audit-xdg-" + std::to_string(::getpid()));
+    HarnessData() {
+        root_ = fs::temp_directory_path() / ("torvane-xdg-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_);
         const char* old = std::getenv("XDG_DATA_HOME");
@@ -27,7 +27,7 @@ protected:
         setenv("XDG_DATA_HOME", root_.c_str(), 1);
         engine::DataFolder::SetPath({});
     }
-    ~AuditHarnessData() override {
+    ~HarnessData() override {
         if (hadXdg_) setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
         else unsetenv("XDG_DATA_HOME");
         engine::DataFolder::SetPath({});
@@ -46,7 +46,7 @@ protected:
     std::string oldXdg_;
 };
 
-TEST_F(AuditHarnessData, ARunWritesNothingIntoTheDefaultFolder) {
+TEST_F(HarnessData, ARunWritesNothingIntoTheDefaultFolder) {
     fs::path used;
     {
         harness::Harness game;
@@ -61,7 +61,7 @@ TEST_F(AuditHarnessData, ARunWritesNothingIntoTheDefaultFolder) {
     EXPECT_FALSE(engine::DataFolder::IsChosen());
 }
 
-TEST_F(AuditHarnessData, AFolderTheTestChoseIsKept) {
+TEST_F(HarnessData, AFolderTheTestChoseIsKept) {
     const fs::path chosen = root_ / "chosen";
     fs::create_directories(chosen);
     engine::DataFolder::SetPath(chosen);

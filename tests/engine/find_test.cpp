@@ -14,7 +14,7 @@ namespace {
 class Marker : public Behaviour {};
 class Other : public Behaviour {};
 
-class AuditFind : public ::testing::Test {
+class Find : public ::testing::Test {
 protected:
     // Root > Panel > Button ; Root > Hidden (inactive) > Deep
     void SetUp() override {
@@ -33,7 +33,7 @@ protected:
     GameObject *root, *panel, *button, *hidden, *deep;
 };
 
-TEST_F(AuditFind, ByNameAndPath) {
+TEST_F(Find, ByNameAndPath) {
     const struct {
         const char* query;
         GameObject* expected;
@@ -54,7 +54,7 @@ TEST_F(AuditFind, ByNameAndPath) {
     EXPECT_EQ(GameObject::FindWithTag("Player"), button);
 }
 
-TEST_F(AuditFind, ComponentsInChildrenParentsAndTheScene) {
+TEST_F(Find, ComponentsInChildrenParentsAndTheScene) {
     EXPECT_EQ(root->GetComponentInChildren<Marker>(), button->GetComponent<Marker>());
     EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 1u);
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
@@ -67,7 +67,7 @@ TEST_F(AuditFind, ComponentsInChildrenParentsAndTheScene) {
     EXPECT_EQ(FindObjectOfType<Other>(), root->GetComponent<Other>());
 }
 
-TEST_F(AuditFind, GlobalFindsSkipWhatWasDestroyedThisFrame) {
+TEST_F(Find, GlobalFindsSkipWhatWasDestroyedThisFrame) {
     Destroy(button);
     Destroy(deep->GetComponent<Marker>());
     EXPECT_EQ(GameObject::Find("Root/Panel/Button"), nullptr);

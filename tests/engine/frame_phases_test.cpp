@@ -62,7 +62,7 @@ struct OrderCase {
     std::vector<std::string> expected;
 };
 
-TEST(AuditLifecycle, OrdersTable) {
+TEST(FramePhases, OrdersTable) {
     const std::vector<OrderCase> cases = {
         {"fixed steps before update, late update after it",
          [](Engine& e) {
@@ -154,7 +154,7 @@ TEST(AuditLifecycle, OrdersTable) {
 constexpr int kFirst = 120;
 constexpr int kSecond = 121;
 
-class AuditScenes : public ::testing::Test {
+class SceneLoading : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         SceneManager::Register(kFirst, "First", [] { Make("s1"); });
@@ -167,7 +167,7 @@ protected:
     Engine engine;
 };
 
-TEST_F(AuditScenes, LoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsThePersistentObject) {
+TEST_F(SceneLoading, LoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsThePersistentObject) {
     SceneManager::LoadScene(kFirst);
     engine.Step(0.016);
     Phases* keeper = Make("keep");
@@ -189,7 +189,7 @@ TEST_F(AuditScenes, LoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsThePersistentO
     EXPECT_EQ(keeper->gameObject()->sceneIndex(), -1);
 }
 
-TEST_F(AuditScenes, AsyncLoadWaitsForActivationAndReportsProgress) {
+TEST_F(SceneLoading, AsyncLoadWaitsForActivationAndReportsProgress) {
     SceneManager::LoadScene(kFirst);
     engine.Step(0.016);
     auto op = SceneManager::LoadSceneAsync(kSecond);
@@ -211,7 +211,7 @@ TEST_F(AuditScenes, AsyncLoadWaitsForActivationAndReportsProgress) {
     EXPECT_NE(GameObject::Find("s2"), nullptr);
 }
 
-TEST_F(AuditScenes, ReloadBuildsTheActiveSceneAfresh) {
+TEST_F(SceneLoading, ReloadBuildsTheActiveSceneAfresh) {
     SceneManager::LoadScene(kFirst);
     engine.Step(0.016);
     engine.Step(0.016);
@@ -226,7 +226,7 @@ TEST_F(AuditScenes, ReloadBuildsTheActiveSceneAfresh) {
     EXPECT_EQ(trace, (std::vector<std::string>{"s1.OnDisable", "s1.OnDestroy", "s1.Awake", "s1.OnEnable", "loaded 120"}));
 }
 
-TEST_F(AuditScenes, AnUnknownSceneIsRefusedWithALogLineAndNothingIsUnloaded) {
+TEST_F(SceneLoading, AnUnknownSceneIsRefusedWithALogLineAndNothingIsUnloaded) {
     SceneManager::LoadScene(kFirst);
     engine.Step(0.016);
     Log::SetQuiet(true);
@@ -255,7 +255,7 @@ public:
     }
 };
 
-TEST(AuditRoutines, EachWaitResumesWhereItShould) {
+TEST(RoutineWaits, EachWaitResumesWhereItShould) {
     Engine e;
     e.Step(0.016);  // frame 1, so started routines count from there
     auto* w = GameObject::Create("w")->AddComponent<Waiter>();

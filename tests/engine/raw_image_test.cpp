@@ -29,7 +29,7 @@ std::shared_ptr<Texture> Quadrants() {
     return t;
 }
 
-TEST(AuditRawImage, TextureIsUprightAndUvRectCountsFromTheBottomLeft) {
+TEST(RawImageDraw, TextureIsUprightAndUvRectCountsFromTheBottomLeft) {
     Screen::Reset();
     Engine engine;
     SoftwareRenderer screen(540, 960);

@@ -19,9 +19,9 @@ using namespace engine;
 
 namespace {
 
-class AuditShortcuts : public ::testing::Test {
+class TweenShortcuts : public ::testing::Test {
 protected:
-    AuditShortcuts() { InstallTweens(engine); }
+    TweenShortcuts() { InstallTweens(engine); }
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.05) engine.Step(0.05);
     }
@@ -35,7 +35,7 @@ struct ShortcutCase {
     float from, to;
 };
 
-TEST_F(AuditShortcuts, EachDrivesItsPropertyFromWhereItIsToTheEnd) {
+TEST_F(TweenShortcuts, EachDrivesItsPropertyFromWhereItIsToTheEnd) {
     const ShortcutCase cases[] = {
         {"fade a group",
          [](GameObject* go) {
@@ -166,7 +166,7 @@ TEST_F(AuditShortcuts, EachDrivesItsPropertyFromWhereItIsToTheEnd) {
     EXPECT_EQ(Tweens().ActiveCount(), 0);
 }
 
-TEST_F(AuditShortcuts, ATurnGoesPastThreeHundredSixtyDegrees) {
+TEST_F(TweenShortcuts, ATurnGoesPastThreeHundredSixtyDegrees) {
     Transform* t = GameObject::Create("board")->transform();
     DOLocalRotateZ(t, 720, 1).SetEase(Ease::Linear);
     // Sampled every eighth of the run: two whole turns, not the shortest way to 720.
@@ -180,7 +180,7 @@ TEST_F(AuditShortcuts, ATurnGoesPastThreeHundredSixtyDegrees) {
     }
 }
 
-TEST_F(AuditShortcuts, DestroyingTheTargetEndsItsTweensQuietly) {
+TEST_F(TweenShortcuts, DestroyingTheTargetEndsItsTweensQuietly) {
     GameObject* go = GameObject::CreateUI("popup");
     auto* group = go->AddComponent<CanvasGroup>();
     auto* image = go->AddComponent<Image>();
@@ -198,7 +198,7 @@ TEST_F(AuditShortcuts, DestroyingTheTargetEndsItsTweensQuietly) {
     EXPECT_LE(killed, 1);
 }
 
-TEST_F(AuditShortcuts, KillByTargetStopsOnlyThatTargetsTweens) {
+TEST_F(TweenShortcuts, KillByTargetStopsOnlyThatTargetsTweens) {
     GameObject* a = GameObject::CreateUI("a");
     GameObject* b = GameObject::CreateUI("b");
     auto* ga = a->AddComponent<CanvasGroup>();
