@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Language.h"
-#include "core/LocalizationManager.h"
-#include "core/LocalizationTable.h"
+#include "core/localization/Language.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/localization/LocalizationTable.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -3,9 +3,9 @@
 // subscribe when enabled and unsubscribe when disabled, with their own object as the key:
 //   EventHandler::UpdateApple.Add(this, &AppleManager::OnUpdateApple);
 //   EventHandler::UpdateApple.Remove(this);
-#include "core/BtnType.h"
-#include "core/MulticastEvent.h"
-#include "core/PowerUpType.h"
+#include "core/menu/BtnType.h"
+#include "core/containers/MulticastEvent.h"
+#include "core/data/PowerUpType.h"
 
 // Defined with the menu framework (core/MenuType.h).
 enum class MenuType : int;

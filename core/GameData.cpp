@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/Timer.h"
+#include "core/timing/Timer.h"
 #include "platform/engine/Settings.h"
 
 using engine::PlayerPrefs;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/Delay.h"
+#include "core/timing/Delay.h"
 #include "core/EventHandler.h"
 #include "core/GameData.h"
 #include "core/LaterHooks.h"
-#include "core/Utils.h"
-#include "gameplay/ChallengeGamePlayManager.h"
-#include "gameplay/GamePlayManager.h"
+#include "core/utils/Utils.h"
+#include "gameplay/challenge/ChallengeGamePlayManager.h"
+#include "gameplay/wave/GamePlayManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Log.h"

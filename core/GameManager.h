@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "CrossPromotion/GameLockScriptable.h"
-#include "core/GameDataScriptable.h"
-#include "core/GameMode.h"
-#include "core/PowerUpType.h"
-#include "core/RcRecords.h"
-#include "core/RcScriptable.h"
+#include "core/data/GameDataScriptable.h"
+#include "core/data/GameMode.h"
+#include "core/data/PowerUpType.h"
+#include "core/remote/RcRecords.h"
+#include "core/remote/RcScriptable.h"
 #include "core/Singleton.h"
-#include "gameplay/FruitDataSave.h"
+#include "gameplay/fruit/FruitDataSave.h"
 #include "platform/engine/Prefab.h"
 
 namespace engine {

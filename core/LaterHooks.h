@@ -4,7 +4,7 @@
 // so the core runs (and is testable) on its own.
 #include <functional>
 
-#include "core/WordIDs.h"
+#include "core/localization/WordIDs.h"
 
 struct LaterHooks {
     // LevelLoader::LoadLevel(buildIndex). Empty: engine::SceneManager::LoadScene.

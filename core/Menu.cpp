@@ -3,7 +3,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "core/MenuTweening.h"
+#include "core/menu/MenuTweening.h"
 #include "core/Singleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

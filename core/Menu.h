@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "core/MenuType.h"
-#include "core/SoundController.h"
+#include "core/menu/MenuType.h"
+#include "core/sound/SoundController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

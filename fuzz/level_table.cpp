@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/FirebaseRemoteHelper.h"
-#include "gameplay/CircleData.h"
+#include "core/remote/FirebaseRemoteHelper.h"
+#include "gameplay/data/CircleData.h"
 #include "platform/engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

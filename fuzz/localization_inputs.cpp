@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Language.h"
-#include "core/LocalizationTable.h"
+#include "core/localization/Language.h"
+#include "core/localization/LocalizationTable.h"
 #include "platform/engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

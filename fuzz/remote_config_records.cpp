@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "ads/AdsRcDataScriptable.h"
-#include "core/FirebaseEventHandler.h"
-#include "core/FirebaseRemoteHelper.h"
+#include "core/analytics/FirebaseEventHandler.h"
+#include "core/remote/FirebaseRemoteHelper.h"
 #include "core/JsonRead.h"
-#include "core/RcRecords.h"
-#include "core/SerializedDictionary.h"
+#include "core/remote/RcRecords.h"
+#include "core/containers/SerializedDictionary.h"
 #include "platform/engine/Log.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers the gameplay classes share: sounds, fades and the running state.
-#include "core/SoundController.h"
+#include "core/sound/SoundController.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -1,7 +1,7 @@
 #include "app/lib/GameHost.h"
 
 #include "content/Content.h"
-#include "core/LocalizationManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Dispatcher.h"

@@ -6,8 +6,8 @@
 
 #include "content/art/GameplayArt.h"
 #include "content/prefabs/WavePrefabs.h"
-#include "gameplay/Circle.h"
-#include "gameplay/Knife.h"
+#include "gameplay/board/Circle.h"
+#include "gameplay/knife/Knife.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/physics/Collider2D.h"

@@ -3,9 +3,9 @@
 
 #include "content/art/GameplayArt.h"
 #include "core/GameManager.h"
-#include "core/PoolObject.h"
-#include "gameplay/AppleMain.h"
-#include "gameplay/Knife.h"
+#include "core/containers/PoolObject.h"
+#include "gameplay/board/AppleMain.h"
+#include "gameplay/knife/Knife.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"

@@ -1,8 +1,8 @@
 #include "content/scenes/PlaceholderMenus.h"
 
 #include "core/GameManager.h"
-#include "core/MenuController.h"
-#include "core/MenuControllerDdl.h"
+#include "core/menu/MenuController.h"
+#include "core/menu/MenuControllerDdl.h"
 #include "platform/engine/ui/Button.h"
 
 namespace content {

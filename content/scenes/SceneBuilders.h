@@ -1,7 +1,7 @@
 #pragma once
 // The builders of the start-up and home scenes and of the persistent popup layer.
-#include "core/MenuType.h"
-#include "core/WordIDs.h"
+#include "core/menu/MenuType.h"
+#include "core/localization/WordIDs.h"
 
 namespace engine {
 class GameObject;

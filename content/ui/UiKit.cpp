@@ -1,6 +1,6 @@
 #include "content/ui/UiKit.h"
 
-#include "core/TextPro.h"
+#include "core/localization/TextPro.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/Camera.h"

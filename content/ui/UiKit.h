@@ -4,7 +4,7 @@
 // unless a builder says otherwise.
 #include <string>
 
-#include "core/WordIDs.h"
+#include "core/localization/WordIDs.h"
 #include "platform/engine/Math.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // one frame per stage instead of waiting.
 #include <gtest/gtest.h>
 
-#include "core/LocalizationManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "platform/engine/Engine.h"
 
 inline LocalizationManager* LoadLocalization(engine::Engine& eng) {

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/FirebaseEventHandler.h"
+#include "core/analytics/FirebaseEventHandler.h"
 #include "core/GameData.h"
 #include "core/JsonRead.h"
 #include "core/ServiceHooks.h"

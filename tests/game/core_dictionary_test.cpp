@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SerializableDictionary.h"
-#include "core/SerializedDictionary.h"
+#include "core/containers/SerializableDictionary.h"
+#include "core/containers/SerializedDictionary.h"
 #include "platform/engine/Log.h"
 #include "tests/support/GameFixture.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "core/ItemProbabilityList.h"
-#include "core/ObjectPool.h"
-#include "core/PoolObject.h"
+#include "core/containers/ItemProbabilityList.h"
+#include "core/containers/ObjectPool.h"
+#include "core/containers/PoolObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefab.h"

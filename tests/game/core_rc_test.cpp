@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/JsonRead.h"
-#include "core/RcRecords.h"
-#include "core/RcScriptable.h"
+#include "core/remote/RcRecords.h"
+#include "core/remote/RcScriptable.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "tests/support/GameFixture.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Delay.h"
-#include "core/Timer.h"
-#include "core/Timer2.h"
+#include "core/timing/Delay.h"
+#include "core/timing/Timer.h"
+#include "core/timing/Timer2.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

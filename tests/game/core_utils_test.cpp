@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/EnumExtension.h"
-#include "core/GameMode.h"
+#include "core/data/GameMode.h"
 #include "core/LaterHooks.h"
-#include "core/Utils.h"
+#include "core/utils/Utils.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "core/LocalizationManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "platform/engine/render/CairoArt.h"
 #include "tests/support/Harness.h"
 

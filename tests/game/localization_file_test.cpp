@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/LanguageNames.h"
-#include "core/WordIDs.h"
+#include "core/localization/LanguageNames.h"
+#include "core/localization/WordIDs.h"
 
 namespace {
 

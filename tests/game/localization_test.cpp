@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Language.h"
-#include "core/LanguageItem.h"
-#include "core/LocalizationManager.h"
-#include "core/TextPro.h"
+#include "core/localization/Language.h"
+#include "core/localization/LanguageItem.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/localization/TextPro.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

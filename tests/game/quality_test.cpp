@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/FPSCounterManager.h"
-#include "core/GameQualityManager.h"
+#include "core/quality/FPSCounterManager.h"
+#include "core/quality/GameQualityManager.h"
 #include "core/ServiceHooks.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"

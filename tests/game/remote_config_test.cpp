@@ -5,12 +5,12 @@
 #include <string>
 
 #include "ads/AdsRcDataScriptable.h"
-#include "core/FirebaseRemoteHelper.h"
+#include "core/remote/FirebaseRemoteHelper.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/JsonRead.h"
-#include "core/Loading.h"
-#include "core/RcPrefData.h"
+#include "core/startup/Loading.h"
+#include "core/remote/RcPrefData.h"
 #include "core/ServiceHooks.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/GameData.h"
-#include "core/SoundController.h"
-#include "core/Vibration.h"
+#include "core/sound/SoundController.h"
+#include "core/sound/Vibration.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

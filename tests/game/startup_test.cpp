@@ -11,7 +11,7 @@
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/LaterHooks.h"
-#include "core/Loading.h"
+#include "core/startup/Loading.h"
 #include "core/ServiceHooks.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Dispatcher.h"

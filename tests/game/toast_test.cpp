@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/Language.h"
-#include "core/LoadingPanel.h"
-#include "core/TextPro.h"
-#include "core/Toast.h"
-#include "core/Toasty.h"
+#include "core/localization/Language.h"
+#include "core/ui/LoadingPanel.h"
+#include "core/localization/TextPro.h"
+#include "core/ui/Toast.h"
+#include "core/ui/Toasty.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

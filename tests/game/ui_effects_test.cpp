@@ -3,15 +3,15 @@
 #include <cmath>
 #include <limits>
 
-#include "core/ButtonScaler.h"
-#include "core/CanvasEffects.h"
-#include "core/CuteKnife.h"
+#include "core/ui/ButtonScaler.h"
+#include "core/ui/CanvasEffects.h"
+#include "core/ui/CuteKnife.h"
 #include "core/GameManager.h"
-#include "core/GeneralFunction.h"
-#include "core/LoopEffects.h"
-#include "core/SpinePlayDelay.h"
-#include "core/TextAnimation.h"
-#include "core/TweenAnimation.h"
+#include "core/utils/GeneralFunction.h"
+#include "core/ui/LoopEffects.h"
+#include "core/ui/SpinePlayDelay.h"
+#include "core/ui/TextAnimation.h"
+#include "core/ui/TweenAnimation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/AnimationState.h"

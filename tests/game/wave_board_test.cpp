@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "gameplay/AppleMain.h"
-#include "gameplay/Circle.h"
-#include "gameplay/CircleData.h"
-#include "gameplay/GamePlayManager.h"
-#include "gameplay/Knife.h"
-#include "gameplay/KnifeCounter.h"
+#include "gameplay/board/AppleMain.h"
+#include "gameplay/board/Circle.h"
+#include "gameplay/data/CircleData.h"
+#include "gameplay/wave/GamePlayManager.h"
+#include "gameplay/knife/Knife.h"
+#include "gameplay/knife/KnifeCounter.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Collider2D.h"

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "core/MenuControllerDdl.h"
-#include "gameplay/CircleData.h"
-#include "gameplay/Circle.h"
-#include "gameplay/GamePlayManager.h"
-#include "gameplay/Knife.h"
-#include "gameplay/KnifeCounter.h"
+#include "core/menu/MenuControllerDdl.h"
+#include "gameplay/data/CircleData.h"
+#include "gameplay/board/Circle.h"
+#include "gameplay/wave/GamePlayManager.h"
+#include "gameplay/knife/Knife.h"
+#include "gameplay/knife/KnifeCounter.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/render/CairoArt.h"

@@ -1,5 +1,0 @@
-#include "core/PoolObject.h"
-
-void PoolObject::OnDisable() {
-    if (returnAction_) returnAction_(this);
-}
