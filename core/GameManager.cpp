@@ -5,7 +5,9 @@
 #include "core/timing/Delay.h"
 #include "core/EventHandler.h"
 #include "core/GameData.h"
-#include "core/LaterHooks.h"
+#include "core/menu/LevelLoader.h"
+#include "core/menu/MenuControllerDdl.h"
+#include "core/ui/Toast.h"
 #include "core/utils/Utils.h"
 #include "gameplay/challenge/ChallengeGamePlayManager.h"
 #include "gameplay/wave/GamePlayManager.h"
@@ -126,11 +128,7 @@ void GameManager::Update() {
 void GameManager::LoadModeScene(int buildIndex) {
     Delay::Create(this).Wait(kModeLoadDelay, [buildIndex] {
         engine::Tweens().KillAll();
-        if (LaterHooks::loadLevel) {
-            LaterHooks::loadLevel(buildIndex);
-        } else {
-            engine::SceneManager::LoadScene(buildIndex);
-        }
+        LevelLoader::LoadLevel(buildIndex);
     });
 }
 
@@ -186,16 +184,8 @@ void GameManager::CheckShowNoThankAd() {
 }
 
 void GameManager::NotEnoughCoin() {
-    if (LaterHooks::showToast) {
-        LaterHooks::showToast(WordIDs::NotEnoughAppleForBuyID);
-    } else {
-        engine::Log::Info("[GameManager] Not enough apples.");
-    }
-    if (LaterHooks::openAppleShop) {
-        LaterHooks::openAppleShop();
-    } else {
-        engine::Log::Warning("[GameManager] The apple shop is not available yet.");
-    }
+    Toast::Show(WordIDs::NotEnoughAppleForBuyID);
+    if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->OpenMenu(MenuType::AppleShop);
 }
 
 void GameManager::LoadSceneByName(std::string_view sceneName) {

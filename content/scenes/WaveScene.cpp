@@ -194,7 +194,6 @@ void Hud(GamePlayManager* manager) {
 void RegisterWaveContent() {
     RegisterGameplayArt();
     RegisterWavePrefabs();
-    CircleData::InstallLoader();
 }
 
 void BuildWaveScene() {

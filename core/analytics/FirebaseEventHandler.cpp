@@ -100,11 +100,6 @@ void FirebaseEventHandler::Awake() {
             }
         };
     }
-    if (!ServiceHooks::screenEvent) {
-        ServiceHooks::screenEvent = [](const std::string& screenName, const std::string& className) {
-            if (FirebaseEventHandler* handler = FindInstance()) handler->FirebaseScreenEvent(screenName, className);
-        };
-    }
 }
 
 void FirebaseEventHandler::LoadRecord() {

@@ -15,7 +15,6 @@
 #include "core/startup/Loading.h"
 #include "core/remote/RcPrefData.h"
 #include "core/remote/RcScriptable.h"
-#include "core/ServiceHooks.h"
 #include "core/utils/Utils.h"
 #include "gameplay/data/CircleData.h"
 #include "platform/engine/Files.h"
@@ -104,11 +103,6 @@ void FirebaseRemoteHelper::Awake() {
     Singleton<FirebaseRemoteHelper>::Awake();
     if (removingSelf()) return;
     if (!adsRcDataScriptable) adsRcDataScriptable = std::make_shared<AdsRcDataScriptable>();
-    // A slot already filled (a test double) is kept.
-    if (ServiceHooks::initializeRemoteConfig) return;
-    ServiceHooks::initializeRemoteConfig = [] {
-        if (FirebaseRemoteHelper* helper = FindInstance()) helper->InitializeRemoteConfig();
-    };
 }
 
 void FirebaseRemoteHelper::log(std::string_view message) {

@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/ServiceHooks.h"
+#include "core/remote/FirebaseRemoteHelper.h"
 #include "core/utils/Utils.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
@@ -86,7 +87,7 @@ void Loading::CallingFunctions(int step) {
             FirebaseEvent();
             return;
         case 3:
-            if (ServiceHooks::initializeRemoteConfig) ServiceHooks::initializeRemoteConfig();
+            if (FirebaseRemoteHelper* remote = FirebaseRemoteHelper::FindInstance()) remote->InitializeRemoteConfig();
             return;
         case 4:
             CallAdsController();

@@ -6,7 +6,6 @@
 
 #include "core/GameManager.h"
 #include "core/JsonRead.h"
-#include "core/ServiceHooks.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -141,5 +140,3 @@ bool CircleData::LoadIntoGameManager(const std::string& text) {
     manager->circleData = std::make_shared<CircleData>(std::move(*parsed));
     return true;
 }
-
-void CircleData::InstallLoader() { ServiceHooks::parseCircleLevels = &CircleData::LoadIntoGameManager; }

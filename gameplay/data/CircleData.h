@@ -49,6 +49,4 @@ public:
     // Parses text against the built-in table into GameManager::circleData; false when the
     // text is not a table (the caller then tries the built-in text).
     static bool LoadIntoGameManager(const std::string& text);
-    // Fills the start-up hook that loads the table on the popup layer's first start.
-    static void InstallLoader();
 };

@@ -20,7 +20,6 @@
 #include "platform/services/Services.h"
 #include "platform/services/firebase/RemoteConfig.h"
 #include "platform/services/net/Reachability.h"
-#include "core/LaterHooks.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/firebase/Analytics.h"
 #include "tests/support/GameFixture.h"
@@ -347,7 +346,6 @@ class RemoteStartup : public ::testing::Test {
 protected:
     RemoteStartup() {
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("tv_remote_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dataDir_);
@@ -359,7 +357,6 @@ protected:
     ~RemoteStartup() override {
         h.reset();
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         engine::DataFolder::SetPath({});
         std::filesystem::remove_all(dataDir_);
         engine::Log::StopCapture();

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "core/LaterHooks.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Engine.h"
@@ -36,11 +35,9 @@ protected:
         engine::Random::InitState(1234);
         engine::Log::StartCapture();
         engine::Log::ClearCaptured();
-        LaterHooks::Reset();
     }
 
     ~GameFixture() override {
-        LaterHooks::Reset();
         engine::services::Services::Get().Reset();
         engine::DataFolder::SetPath({});
         std::error_code ignored;
