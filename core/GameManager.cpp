@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameConstants.h"
 #include "core/timing/Delay.h"
 #include "core/EventHandler.h"
 #include "core/GameData.h"
@@ -25,9 +26,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr int kWaveScene = 2;
-constexpr int kChallengeScene = 3;
-constexpr int kFruitScene = 4;
 constexpr float kModeLoadDelay = 0.2f;
 
 // The wave-mode manager of the running scene, if any; never created from here.
@@ -105,7 +103,7 @@ void GameManager::Awake() {
         GameData::set_PlayerName("Player" + std::to_string(engine::Random::Range(1111, 10000)));
     deviceRam = Utils::GetDeviceRamLabel();
     engine::Log::Info("Device Ram: " + deviceRam);
-    if (GameData::PlayDate().empty()) GameData::set_PlayDate(engine::Clock::UtcNow().ToString("yyyy-MM-dd"));
+    if (GameData::PlayDate().empty()) GameData::set_PlayDate(engine::Clock::UtcNow().ToString(kStoredDateFormat));
 }
 
 void GameManager::Start() {
@@ -137,21 +135,21 @@ void GameManager::LoadNormalMode() {
     noThanksAdCount = changeLikeOrmund.noThanksAdCount;
     isPlay = true;
     gameMode = GameMode::Normal;
-    LoadModeScene(kWaveScene);
+    LoadModeScene(GameScene::Wave);
 }
 
 void GameManager::LoadChallenge(int challenge) {
     gameMode = GameMode::Challenge;
     isPlay = true;
     selectedChallenge = challenge;
-    LoadModeScene(kChallengeScene);
+    LoadModeScene(GameScene::Challenge);
 }
 
 void GameManager::LoadFruitMode() {
     fruitData.clear();
     isPlay = true;
     gameMode = GameMode::FruitHit;
-    LoadModeScene(kFruitScene);
+    LoadModeScene(GameScene::Fruit);
 }
 
 // ---- rating, refusals, shop ----

@@ -1,6 +1,6 @@
 #pragma once
-// Entry points of the ad layer, remote configuration, analytics and the launch-time services
-// that the start-up chain and the menu framework call. Their owners fill these slots when
+// Entry points of the ad layer, the home screen and the launch-time services that the
+// start-up chain and the menu framework call. Their owners fill these slots when
 // they start; an empty slot falls back to the plain behaviour noted beside it.
 #include <functional>
 #include <string>

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GameConstants.h"
 #include "core/EventHandler.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"

@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/GameConstants.h"
 #include "ads/AdsRcDataScriptable.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -171,7 +172,7 @@ void FirebaseRemoteHelper::RemoteConfigResponse() {
     _responded = true;
     RcAdsData();
     RcData();
-    Loading::Value = 3;
+    Loading::Value = StartupStep::InitRemoteConfig;
 }
 
 engine::services::RemoteConfig& FirebaseRemoteHelper::Config() { return engine::services::RemoteConfig::DefaultInstance(); }

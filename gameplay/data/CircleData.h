@@ -27,7 +27,6 @@ public:
 class CircleData {
 public:
     static constexpr int kDifficultyCount = 4;
-    static constexpr const char* kResourceName = "CircleLevels";
 
     std::vector<CircleLevel> easy;
     std::vector<CircleLevel> medium;

@@ -6,6 +6,7 @@
 
 #include "core/EventHandler.h"
 #include "core/GameData.h"
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "core/localization/Language.h"
 #include "core/menu/MenuControllerDdl.h"
@@ -57,7 +58,7 @@ protected:
 
     // Empty scenes under the build's indices, so a mode's load goes through and is seen.
     std::vector<int>& RecordSceneLoads() {
-        for (int index = 0; index <= 4; ++index) {
+        for (int index = 0; index < GameScene::Count; ++index) {
             engine::SceneManager::Register(index, "Stub", [] {});
             stubScenes_.push_back(index);
         }

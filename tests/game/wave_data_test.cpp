@@ -7,6 +7,7 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/WaveScene.h"
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "gameplay/data/BossScriptable.h"
 #include "gameplay/board/Circle.h"
@@ -84,7 +85,7 @@ TEST_F(WaveDataTest, OnlyAWholeTableValidates) {
 }
 
 TEST_F(WaveDataTest, TheShippedTableGetsHarderListByList) {
-    const auto text = engine::Resources::LoadText(CircleData::kResourceName);
+    const auto text = engine::Resources::LoadText(kCircleLevelsResource);
     ASSERT_TRUE(text);
     EXPECT_TRUE(CircleData::Validate(*text));
     const auto table = CircleData::BuiltIn();

@@ -1,7 +1,7 @@
 #pragma once
 // A small fixture for unit tests of game code: a fresh engine, in-memory settings, a fixed
-// clock and seed, a private data folder, default service stand-ins, captured log lines and
-// empty hooks. Header-only.
+// clock and seed, a private data folder, default service stand-ins and captured log lines.
+// Header-only.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
