@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/GameConstants.h"
 #include "ads/AdsRcDataScriptable.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -15,7 +16,6 @@
 #include "core/startup/Loading.h"
 #include "core/remote/RcPrefData.h"
 #include "core/remote/RcScriptable.h"
-#include "core/ServiceHooks.h"
 #include "core/utils/Utils.h"
 #include "gameplay/data/CircleData.h"
 #include "platform/engine/Files.h"
@@ -104,11 +104,6 @@ void FirebaseRemoteHelper::Awake() {
     Singleton<FirebaseRemoteHelper>::Awake();
     if (removingSelf()) return;
     if (!adsRcDataScriptable) adsRcDataScriptable = std::make_shared<AdsRcDataScriptable>();
-    // A slot already filled (a test double) is kept.
-    if (ServiceHooks::initializeRemoteConfig) return;
-    ServiceHooks::initializeRemoteConfig = [] {
-        if (FirebaseRemoteHelper* helper = FindInstance()) helper->InitializeRemoteConfig();
-    };
 }
 
 void FirebaseRemoteHelper::log(std::string_view message) {
@@ -177,7 +172,7 @@ void FirebaseRemoteHelper::RemoteConfigResponse() {
     _responded = true;
     RcAdsData();
     RcData();
-    Loading::Value = 3;
+    Loading::Value = StartupStep::InitRemoteConfig;
 }
 
 engine::services::RemoteConfig& FirebaseRemoteHelper::Config() { return engine::services::RemoteConfig::DefaultInstance(); }

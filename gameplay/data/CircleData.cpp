@@ -4,9 +4,9 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "core/JsonRead.h"
-#include "core/ServiceHooks.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -141,7 +141,7 @@ bool CircleData::Validate(std::string_view text) {
 
 std::shared_ptr<const CircleData> CircleData::BuiltIn() {
     static const std::shared_ptr<const CircleData> table = [] {
-        const std::optional<std::string> text = engine::Resources::LoadText(kResourceName);
+        const std::optional<std::string> text = engine::Resources::LoadText(kCircleLevelsResource);
         std::optional<CircleData> parsed = text ? Parse(*text) : std::nullopt;
         if (!parsed) engine::Log::Error("[CircleData] The built-in board levels could not be read.");
         return std::make_shared<const CircleData>(parsed.value_or(CircleData{}));
@@ -157,5 +157,3 @@ bool CircleData::LoadIntoGameManager(const std::string& text) {
     manager->circleData = std::make_shared<CircleData>(std::move(*parsed));
     return true;
 }
-
-void CircleData::InstallLoader() { ServiceHooks::parseCircleLevels = &CircleData::LoadIntoGameManager; }

@@ -27,7 +27,6 @@ public:
 class CircleData {
 public:
     static constexpr int kDifficultyCount = 4;
-    static constexpr const char* kResourceName = "CircleLevels";
     // What one board can hold and play (the built-in table stays far below): a level or a
     // list beyond these does not validate, so a remote table carrying one is refused.
     static constexpr size_t kMaxStuckKnives = 24;
@@ -56,6 +55,4 @@ public:
     // Parses text against the built-in table into GameManager::circleData; false when the
     // text is not a table (the caller then tries the built-in text).
     static bool LoadIntoGameManager(const std::string& text);
-    // Fills the start-up hook that loads the table on the popup layer's first start.
-    static void InstallLoader();
 };
