@@ -96,6 +96,7 @@ GameObject* BuildPopupLayer() {
     layer->giftPrefab = engine::Prefab::Get(kGiftEffect);
     layer->appleBtn = engine::Ref<GameObject>(appleBtn);
     layer->banner = engine::Ref<engine::RectTransform>(banner);
+    BuildCrossPromotionCanvas();
     return canvas;
 }
 
