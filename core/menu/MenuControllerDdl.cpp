@@ -113,7 +113,7 @@ void MenuControllerDdl::LoadWaveDifficulty() {
     if (text.empty()) return;
     try {
         auto parsed = std::make_shared<RcWaveDifficulty>();
-        JsonRead::Json::parse(text).get_to(*parsed);
+        JsonRead::Document(text).get_to(*parsed);
         manager->waveDifficulty = std::move(parsed);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("[MenuControllerDdl] Wave difficulty not read: ") + e.what());

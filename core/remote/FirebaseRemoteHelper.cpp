@@ -75,7 +75,7 @@ std::vector<std::pair<std::string, ConfigDefault>> FirebaseRemoteHelper::InAppDe
 }
 
 std::vector<int> FirebaseRemoteHelper::RatingList(std::string_view text) {
-    const Json j = Json::parse(text.begin(), text.end());
+    const Json j = JsonRead::Document(text);
     if (j.is_null()) return {};
     return JsonRead::Int32List(j, "rating array");
 }
@@ -319,7 +319,7 @@ void FirebaseRemoteHelper::RcDataRecords(GameManager& manager, RcScriptable& rc)
         if (text.empty()) return;
         // Stored before it is checked: the catalogue reads the text itself.
         rc.moreGamesDataNew = text;
-        JsonRead::Object(Json::parse(text), "MoreGameDataNew");
+        JsonRead::Object(JsonRead::Document(text), "MoreGameDataNew");
         log("More games = MoreGameDataNew");
     });
     TryCatch("torvane_increase_knife_count", [&] {

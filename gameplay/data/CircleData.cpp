@@ -74,7 +74,7 @@ ListResult ReadList(const Json& table, const char* name) {
 }
 
 std::optional<Json> ParseObject(std::string_view text) {
-    Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json doc = engine::JsonInput::Parse<Json>(text, "The board-level table");
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     return doc;
 }
