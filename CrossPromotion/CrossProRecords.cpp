@@ -28,27 +28,27 @@ void from_json(const Json& j, ItemButton& v) {
     Field(j, "btnText", v.btnText);
     Field(j, "btnTextSize", v.btnTextSize);
     Field(j, "btnTextColor", v.btnTextColor);
-    Field(j, "btnBgColor", v.btnBgColor, [](const Json& e, auto) { return e.get<BgGradient>(); });
+    Field(j, "btnBgColor", v.btnBgColor, JsonRead::Record<BgGradient>);
 }
 
 void from_json(const Json& j, AdViewData& v) {
     JsonRead::Object(j, "AdViewData");
     Field(j, "videoName", v.videoName);
     Field(j, "videoUrl", v.videoUrl);
-    Field(j, "bgColor", v.bgColor, [](const Json& e, auto) { return e.get<BgGradient>(); });
-    Field(j, "cardBgColor", v.cardBgColor, [](const Json& e, auto) { return e.get<BgGradient>(); });
-    Field(j, "itemLogo", v.itemLogo, [](const Json& e, auto) { return e.get<ItemLogo>(); });
+    Field(j, "bgColor", v.bgColor, JsonRead::Record<BgGradient>);
+    Field(j, "cardBgColor", v.cardBgColor, JsonRead::Record<BgGradient>);
+    Field(j, "itemLogo", v.itemLogo, JsonRead::Record<ItemLogo>);
     Field(j, "nameTextSize", v.nameTextSize);
     Field(j, "nameTextColor", v.nameTextColor);
-    Field(j, "installBtn", v.installBtn, [](const Json& e, auto) { return e.get<ItemButton>(); });
+    Field(j, "installBtn", v.installBtn, JsonRead::Record<ItemButton>);
 }
 
 void from_json(const Json& j, AdItem& v) {
     JsonRead::Object(j, "AdItem");
     Field(j, "name", v.name);
     Field(j, "packageName", v.packageName);
-    Field(j, "bigAdItems", v.bigAdItems, [](const Json& e, auto) { return e.get<AdViewData>(); });
-    Field(j, "smallAdItems", v.smallAdItems, [](const Json& e, auto) { return e.get<AdViewData>(); });
+    Field(j, "bigAdItems", v.bigAdItems, JsonRead::Record<AdViewData>);
+    Field(j, "smallAdItems", v.smallAdItems, JsonRead::Record<AdViewData>);
 }
 
 void from_json(const Json& j, AdData& v) {

@@ -88,6 +88,12 @@ std::vector<T> RecordList(const Json& j, std::string_view what) {
     return out;
 }
 
+// A nested record, for Field.
+template <typename T>
+T Record(const Json& j, std::string_view) {
+    return j.get<T>();
+}
+
 inline std::vector<std::string> StringList(const Json& j, std::string_view what) {
     if (!j.is_array()) Fail(what, "a list of texts");
     if (j.size() > kMaxRecords) Fail(what, "at most 512 entries");

@@ -5,6 +5,7 @@
 #include "CrossPromotion/CrossProCanvas.h"
 #include "CrossPromotion/CrossPromotionAd.h"
 #include "CrossPromotion/CrossPromotionAdMenu.h"
+#include "CrossPromotion/GamelibManager.h"
 #include "content/art/PromoArt.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
@@ -98,6 +99,7 @@ GameObject* BuildCrossPromotionCanvas() {
     auto* controller = canvas->AddComponent<CrossPromotionAd>();
     controller->bigAd = engine::Ref<GameObject>(BuildLayout(canvas->transform(), kBig));
     controller->smallAd = engine::Ref<GameObject>(BuildLayout(canvas->transform(), kSmall));
+    if (!GamelibManager::FindInstance()) GameObject::Create("GamelibManager")->AddComponent<GamelibManager>();
     return canvas;
 }
 
