@@ -1,5 +1,5 @@
 #pragma once
-// Entry points of the ad layer, remote configuration, analytics and the launch-time services
+// Entry points of remote configuration, analytics and the launch-time services
 // that the start-up chain and the menu framework call. Their owners fill these slots when
 // they start; an empty slot falls back to the plain behaviour noted beside it.
 #include <functional>
@@ -9,17 +9,6 @@ struct ServiceHooks {
     // Start-up step 3: FirebaseRemoteHelper::InitializeRemoteConfig. Empty: nothing, so the
     // stage number never reaches 3 and the 7-s bar loads the home scene.
     static inline std::function<void()> initializeRemoteConfig;
-    // Start-up step 4: AdsManager::InitializeAdNetworkHandler. Empty: nothing.
-    static inline std::function<void()> initializeAdNetworks;
-    // The entry interstitial: AdsManager::ShowInterstitialAd(Interstitial) without completion.
-    // Empty: a log line.
-    static inline std::function<void()> showEntryInterstitial;
-    // AdsManager::ShowInterstitialAfterFirstTime, after a popup closed by the back key. Empty: nothing.
-    static inline std::function<void()> showInterstitialAfterFirstTime;
-    // AdsManager::testMode. Empty: off.
-    static inline std::function<bool()> isAdTestMode;
-    // AdsManager.isTempHideBanner. Empty: hidden (no ad layer, no banner).
-    static inline std::function<bool()> isBannerHidden;
     // FirebaseEventHandler's screen event (screen name, class name). Empty: the analytics
     // stand-in's "screen_view" with the same log line.
     static inline std::function<void(const std::string&, const std::string&)> screenEvent;
@@ -37,11 +26,6 @@ struct ServiceHooks {
 
     static void Reset() {
         initializeRemoteConfig = {};
-        initializeAdNetworks = {};
-        showEntryInterstitial = {};
-        showInterstitialAfterFirstTime = {};
-        isAdTestMode = {};
-        isBannerHidden = {};
         screenEvent = {};
         closeStoreMenu = {};
         refreshDailyRewardDot = {};

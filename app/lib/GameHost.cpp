@@ -1,5 +1,6 @@
 #include "app/lib/GameHost.h"
 
+#include "ads/AdsManager.h"
 #include "content/Content.h"
 #include "core/localization/LocalizationManager.h"
 #include "platform/engine/Clock.h"
@@ -91,6 +92,7 @@ void GameHost::Boot(engine::RenderBackend* backend) {
     engine::SceneManager::LoadScene(0);
     // The first frame performs the load.
     engine_->Step(0);
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->testMode = options_.testMode;
 }
 
 void GameHost::Frame(double seconds) {
