@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 
+#include "core/GameConstants.h"
 #include "core/menu/BtnType.h"
 #include "core/EventHandler.h"
 #include "core/GameManager.h"
@@ -110,7 +111,7 @@ void MenuController::HandleSceneBack() {
             return;
         }
         case MenuType::GameOver:
-            LevelLoader::LoadLevel(1);
+            LevelLoader::LoadLevel(GameScene::Home);
             return;
         case MenuType::Setting:
         case MenuType::Exit:

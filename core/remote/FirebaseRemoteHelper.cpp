@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "ads/AdsManager.h"
+#include "core/GameConstants.h"
 #include "ads/AdsRcDataScriptable.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -16,7 +17,6 @@
 #include "core/startup/Loading.h"
 #include "core/remote/RcPrefData.h"
 #include "core/remote/RcScriptable.h"
-#include "core/ServiceHooks.h"
 #include "core/utils/Utils.h"
 #include "gameplay/data/CircleData.h"
 #include "platform/engine/Files.h"
@@ -76,7 +76,7 @@ std::vector<std::pair<std::string, ConfigDefault>> FirebaseRemoteHelper::InAppDe
 }
 
 std::vector<int> FirebaseRemoteHelper::RatingList(std::string_view text) {
-    const Json j = Json::parse(text.begin(), text.end());
+    const Json j = JsonRead::Document(text);
     if (j.is_null()) return {};
     return JsonRead::Int32List(j, "rating array");
 }
@@ -105,11 +105,6 @@ void FirebaseRemoteHelper::Awake() {
     Singleton<FirebaseRemoteHelper>::Awake();
     if (removingSelf()) return;
     if (!adsRcDataScriptable) adsRcDataScriptable = std::make_shared<AdsRcDataScriptable>();
-    // A slot already filled (a test double) is kept.
-    if (ServiceHooks::initializeRemoteConfig) return;
-    ServiceHooks::initializeRemoteConfig = [] {
-        if (FirebaseRemoteHelper* helper = FindInstance()) helper->InitializeRemoteConfig();
-    };
 }
 
 void FirebaseRemoteHelper::log(std::string_view message) {
@@ -178,7 +173,7 @@ void FirebaseRemoteHelper::RemoteConfigResponse() {
     _responded = true;
     RcAdsData();
     RcData();
-    Loading::Value = 3;
+    Loading::Value = StartupStep::InitRemoteConfig;
 }
 
 engine::services::RemoteConfig& FirebaseRemoteHelper::Config() { return engine::services::RemoteConfig::DefaultInstance(); }
@@ -324,7 +319,7 @@ void FirebaseRemoteHelper::RcDataRecords(GameManager& manager, RcScriptable& rc)
         if (text.empty()) return;
         // Stored before it is checked: the catalogue reads the text itself.
         rc.moreGamesDataNew = text;
-        JsonRead::Object(Json::parse(text), "MoreGameDataNew");
+        JsonRead::Object(JsonRead::Document(text), "MoreGameDataNew");
         log("More games = MoreGameDataNew");
     });
     TryCatch("torvane_increase_knife_count", [&] {

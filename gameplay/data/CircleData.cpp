@@ -4,9 +4,9 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "core/JsonRead.h"
-#include "core/ServiceHooks.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -74,7 +74,7 @@ ListResult ReadList(const Json& table, const char* name) {
 }
 
 std::optional<Json> ParseObject(std::string_view text) {
-    Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json doc = engine::JsonInput::Parse<Json>(text, "The board-level table");
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     return doc;
 }
@@ -125,7 +125,7 @@ bool CircleData::Validate(std::string_view text) {
 
 std::shared_ptr<const CircleData> CircleData::BuiltIn() {
     static const std::shared_ptr<const CircleData> table = [] {
-        const std::optional<std::string> text = engine::Resources::LoadText(kResourceName);
+        const std::optional<std::string> text = engine::Resources::LoadText(kCircleLevelsResource);
         std::optional<CircleData> parsed = text ? Parse(*text) : std::nullopt;
         if (!parsed) engine::Log::Error("[CircleData] The built-in board levels could not be read.");
         return std::make_shared<const CircleData>(parsed.value_or(CircleData{}));
@@ -141,5 +141,3 @@ bool CircleData::LoadIntoGameManager(const std::string& text) {
     manager->circleData = std::make_shared<CircleData>(std::move(*parsed));
     return true;
 }
-
-void CircleData::InstallLoader() { ServiceHooks::parseCircleLevels = &CircleData::LoadIntoGameManager; }

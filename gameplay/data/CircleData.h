@@ -27,7 +27,6 @@ public:
 class CircleData {
 public:
     static constexpr int kDifficultyCount = 4;
-    static constexpr const char* kResourceName = "CircleLevels";
 
     std::vector<CircleLevel> easy;
     std::vector<CircleLevel> medium;
@@ -49,6 +48,4 @@ public:
     // Parses text against the built-in table into GameManager::circleData; false when the
     // text is not a table (the caller then tries the built-in text).
     static bool LoadIntoGameManager(const std::string& text);
-    // Fills the start-up hook that loads the table on the popup layer's first start.
-    static void InstallLoader();
 };

@@ -6,6 +6,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AdsRcDataScriptable.h"
+#include "core/GameConstants.h"
 #include "core/remote/FirebaseRemoteHelper.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -21,7 +22,6 @@
 #include "platform/services/Services.h"
 #include "platform/services/firebase/RemoteConfig.h"
 #include "platform/services/net/Reachability.h"
-#include "core/LaterHooks.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/firebase/Analytics.h"
 #include "tests/support/GameFixture.h"
@@ -187,7 +187,7 @@ TEST_F(RemoteHelper, OfflineFirstLaunchUsesTheInAppDefaults) {
     EXPECT_EQ(manager->showEntryAdFromWave, 4);
     EXPECT_EQ(rc().addKnife, 2);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("AdRcData"));
-    EXPECT_FALSE(engine::Files::Exists(engine::DataFolder::File(FirebaseRemoteHelper::kCircleLevelsFile)));
+    EXPECT_FALSE(engine::Files::Exists(engine::DataFolder::File(kCircleLevelsFile)));
 }
 
 TEST_F(RemoteHelper, RatingArrayRepairsTheStoredIndex) {
@@ -252,7 +252,7 @@ TEST_F(RemoteHelper, ThePublishedConsoleAppliesEveryKey) {
     EXPECT_EQ(RefusedSteps(), 0);
     const auto keys = RemoteConfig::DefaultInstance().Keys();
     EXPECT_EQ(keys.size(), 47u);
-    EXPECT_TRUE(engine::Files::Exists(engine::DataFolder::File(FirebaseRemoteHelper::kCircleLevelsFile)));
+    EXPECT_TRUE(engine::Files::Exists(engine::DataFolder::File(kCircleLevelsFile)));
     EXPECT_FALSE(RcPrefData::RcAdData().empty());
     EXPECT_FALSE(engine::PlayerPrefs::GetString(FirebaseRemoteHelper::kNotificationDataKey).empty());
 }
@@ -282,7 +282,7 @@ TEST_F(RemoteHelper, OneInvalidValueLeavesItsTargetAndEveryOtherKeyApplies) {
 }
 
 TEST_F(RemoteHelper, ARefusedLevelTableNeverReplacesTheLastGoodFile) {
-    const auto file = engine::DataFolder::File(FirebaseRemoteHelper::kCircleLevelsFile);
+    const auto file = engine::DataFolder::File(kCircleLevelsFile);
     ASSERT_TRUE(Launch({{"torvane_circle_data", kGoodTable}}));
     std::string written;
     ASSERT_TRUE(engine::Files::ReadAllText(file, written));
@@ -353,7 +353,6 @@ class RemoteStartup : public ::testing::Test {
 protected:
     RemoteStartup() {
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("tv_remote_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dataDir_);
@@ -365,7 +364,6 @@ protected:
     ~RemoteStartup() override {
         h.reset();
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         engine::DataFolder::SetPath({});
         std::filesystem::remove_all(dataDir_);
         engine::Log::StopCapture();
@@ -407,7 +405,7 @@ TEST_F(RemoteStartup, OnlineLaunchAppliesThePublishedValuesAndCountsTheSession) 
     EXPECT_EQ(manager->showEntryAdFromWave, 3);
     EXPECT_EQ(Json::parse(h->GetString("AdRcData"))["adNetworks"], Json::array({1, 4}));
     EXPECT_FALSE(h->GetString(FirebaseRemoteHelper::kNotificationDataKey).empty());
-    EXPECT_TRUE(engine::Files::Exists(engine::DataFolder::File(FirebaseRemoteHelper::kCircleLevelsFile)));
+    EXPECT_TRUE(engine::Files::Exists(engine::DataFolder::File(kCircleLevelsFile)));
 
     ASSERT_TRUE(StepUntilHome());
     h->Step(0.5);

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonInput.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/services/Services.h"
@@ -62,7 +63,7 @@ ConfigDefault::ConfigDefault(double v) : text_(fmt::format("{}", v)) {}
 RemoteConfig& RemoteConfig::DefaultInstance() { return Services::Get().Ensure<RemoteConfig>(); }
 
 std::optional<std::map<std::string, std::string>> RemoteConfig::ParseServerValues(std::string_view text) {
-    const json root = json::parse(text, nullptr, false);
+    const json root = JsonInput::Parse(text, "The remote-config server file");
     if (root.is_discarded() || !root.is_object()) return std::nullopt;
     std::map<std::string, std::string> values;
     if (auto p = root.find("parameters"); p != root.end() && p->is_object()) {
@@ -88,7 +89,7 @@ void RemoteConfig::EnsureLoaded() {
     info_.throttledEndTime = Epoch();
     std::string text;
     if (!Files::ReadAllText(CacheFile(), text)) return;
-    const json cache = json::parse(text, nullptr, false);
+    const json cache = JsonInput::Parse(text, "The remote-config cache");
     if (cache.is_discarded() || !cache.is_object()) {
         Log::Warningf("{} the cached values do not parse; starting without them", kTag);
         return;
