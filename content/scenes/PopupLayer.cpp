@@ -84,13 +84,17 @@ GameObject* BuildPopupLayer() {
         BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
                     WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
 
+    Menu* shop = BuildShopMenu(canvas->transform());
+    Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
+    Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
+
     GameObject* giftImage = nullptr;
     engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
     // Toasts and the waiting overlay sit above every popup.
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    layer->_menus.emplace_back(noInternet);
+    for (Menu* menu : {static_cast<Menu*>(noInternet), shop, knifeUnlock, congratulations}) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
     layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());
     layer->giftPrefab = engine::Prefab::Get(kGiftEffect);
