@@ -5,7 +5,6 @@
 #include "content/scenes/SceneComponents.h"
 #include "content/ui/Overlays.h"
 #include "content/ui/UiKit.h"
-#include "core/LaterHooks.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/localization/TextPro.h"
 #include "platform/engine/GameObject.h"
@@ -57,7 +56,7 @@ GameObject* BuildAppleButton(engine::Transform* parent) {
     counter->label = engine::Ref<engine::Text>(count);
     // The apple shop; never the test grant of free apples.
     button->onClick.AddListener([] {
-        if (LaterHooks::openAppleShop) LaterHooks::openAppleShop();
+        if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->OpenMenu(MenuType::AppleShop);
     });
     return button->gameObject();
 }
