@@ -33,6 +33,7 @@ public:
     std::vector<KnifeCollection> knifeCollections;
     std::map<std::string, int, std::less<>> _categoryIndex;
     engine::Ref<GameManager> _gameManager;
+    // Screen fields (pages, cells, buttons) go here; ShopMenuScreen.cpp uses them.
 
     void Awake() override;
     void Start() override;
