@@ -23,10 +23,6 @@ struct ServiceHooks {
     // FirebaseEventHandler's screen event (screen name, class name). Empty: the analytics
     // stand-in's "screen_view" with the same log line.
     static inline std::function<void(const std::string&, const std::string&)> screenEvent;
-    // The store menu's own close action (the back key on IAP). Empty: the top popup closes.
-    static inline std::function<void()> closeStoreMenu;
-    // The home screen refreshes its daily-reward dot. Empty: EventHandler::UpdateDot.
-    static inline std::function<void()> refreshDailyRewardDot;
     // Launch work of the popup layer's first start, in this order. Empty: skipped.
     static inline std::function<void()> notificationInit;         // TimeBasedNotification::Init
     static inline std::function<void()> launchAnalytics;          // SessionCount, CurrentDayOfUser
@@ -43,8 +39,6 @@ struct ServiceHooks {
         isAdTestMode = {};
         isBannerHidden = {};
         screenEvent = {};
-        closeStoreMenu = {};
-        refreshDailyRewardDot = {};
         notificationInit = {};
         launchAnalytics = {};
         checkForUpdateAtLaunch = {};

@@ -7,6 +7,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class Menu;
 
 namespace content {
 
@@ -15,6 +16,8 @@ void BuildHomeScene();
 // The popup layer with its gift display, apple button, banner space and popups.
 engine::GameObject* BuildPopupLayer();
 class PlaceholderDialog;
+// The menu's panel pops in and fades out; the menu closes once the fade has finished.
+void AnimatePanel(Menu* menu, engine::Transform* panel);
 // A dimmed dialog with a title, a body text and one button (confirm == close) or two.
 PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, MenuType type, WordIDs title, WordIDs body,
                                WordIDs confirm, WordIDs close, bool onPopupLayer);

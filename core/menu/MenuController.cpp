@@ -7,6 +7,7 @@
 #include "core/ui/LoadingPanel.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/ServiceHooks.h"
+#include "home/MainMenu.h"
 #include "platform/engine/ui/Input.h"
 
 namespace {
@@ -16,11 +17,7 @@ void InterstitialAfterClosedMenu() {
 }
 
 void RefreshDailyRewardDot() {
-    if (ServiceHooks::refreshDailyRewardDot) {
-        ServiceHooks::refreshDailyRewardDot();
-        return;
-    }
-    EventHandler::InvokeUpdateDot();
+    if (MainMenu* home = MainMenu::Instance()) home->UpdateDailyRewardDot();
 }
 
 bool WaitingOverlayShows() {
@@ -73,11 +70,7 @@ bool MenuController::HandlePopupBack(MenuType popup) {
             RefreshDailyRewardDot();
             return true;
         case MenuType::IAP:
-            if (ServiceHooks::closeStoreMenu) {
-                ServiceHooks::closeStoreMenu();
-            } else {
-                popups->CloseMenu(true);
-            }
+            popups->CloseMenu(true);
             return true;
         case MenuType::MoreGames:
             popups->CloseMenu(true);
