@@ -33,7 +33,7 @@ struct RowLook {
 constexpr RowLook kRows[] = {{AddAppleType::Item1, 1}, {AddAppleType::Item2, 2}, {AddAppleType::Item3, 3}};
 
 AppleShopItem* Row(engine::Transform* panel, int index, const RowLook& look) {
-    engine::Image* bg = ui::Panel(panel, "Row" + std::to_string(index), {780, 220}, {0, 230.0f - 250.0f * index},
+    engine::Image* bg = ui::Panel(panel, "Row" + std::to_string(index), {780, 220}, {0, 170.0f - 250.0f * index},
                                   "ui/panel_dark", engine::Color::white());
     bg->set_raycastTarget(false);
     const float iconSize = 110.0f + 20.0f * index;
@@ -63,7 +63,7 @@ AppleShopMenu* AppleShop(engine::Transform* layer) {
     engine::Image* panel = ui::Panel(root, "Panel", {880, 1180}, {0, 20}, "ui/panel", engine::Color(0.2f, 0.25f, 0.43f, 1));
     ui::Label(panel->transform(), "Title", WordIDs::StoreID, {600, 110}, {0, 500}, 84, ui::colors::kTitle);
     AppleManager* apples = BuildAppleCounter(panel->transform(), "Apples", {});
-    ui::Pin(apples->gameObject()->rectTransform(), {0.5f, 1}, {0, -170});
+    ui::Pin(apples->gameObject()->rectTransform(), {0.5f, 1}, {0, -150});
     engine::Button* close = ui::IconButton(panel->transform(), "CloseBtn", "ui/button_red", {110, 110}, {});
     ui::Pin(close->gameObject()->rectTransform(), {1, 1}, {30, 30});
     ui::Picture(close->transform(), "Icon", "icon/close", {70, 70}, {0, 4})->set_raycastTarget(false);
