@@ -1,5 +1,7 @@
 #include "home/AppleShopMenu.h"
 
+#include "ads/AdsManager.h"
+
 #include "core/GameManager.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/ui/LoadingPanel.h"
@@ -44,6 +46,11 @@ bool AppleShopMenu::RequestAd(AppleShopItem* row) {
     if (LoadingPanel* panel = LoadingPanel::Instance()) {
         panel->StartLoading(true, [self, request] {
             if (self && self->pendingRequest() == request) self->ClearPending();
+        });
+    }
+    if (AdsManager* ads = AdsManager::FindInstance()) {
+        ads->LoadAndShowRewardAd(AdTypeEnum::Rewarded, {}, [self, request] {
+            if (self) self->OnRewardEarned(request);
         });
     }
     return true;

@@ -1,9 +1,10 @@
 #include "home/BottomBtn.h"
 
+#include "ads/AdsManager.h"
+
 #include "core/EventHandler.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
-#include "core/ServiceHooks.h"
 #include "core/analytics/FirebaseEventHandler.h"
 #include "core/menu/MenuController.h"
 #include "core/menu/MenuControllerDdl.h"
@@ -142,7 +143,8 @@ void BottomBtn::ShowLeaderBoard() {
     if (!ShowOnPopups(MenuType::LeaderBoard)) return;
     MenuControllerDdl* popups = MenuControllerDdl::Instance();
     if (auto* tab = dynamic_cast<LockedTabMenu*>(popups->GetMenu(MenuType::LeaderBoard))) tab->ShowMenu(Unlocked(), unlockAt);
-    if (Unlocked() && ServiceHooks::showEntryInterstitial) ServiceHooks::showEntryInterstitial();
+    if (!Unlocked()) return;
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowEntryBtnInterstitialAd();
 }
 
 void BottomBtn::UpdateDot() {

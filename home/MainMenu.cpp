@@ -1,12 +1,13 @@
 #include "home/MainMenu.h"
 
+#include "ads/AdsManager.h"
+
 #include <string>
 #include <string_view>
 
 #include "core/EventHandler.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
-#include "core/ServiceHooks.h"
 #include "core/analytics/FirebaseEventHandler.h"
 #include "core/localization/TextPro.h"
 #include "core/menu/MenuController.h"
@@ -44,6 +45,10 @@ bool OpenIfRegistered(Controller* controller, MenuType type) {
     return true;
 }
 
+void AskEntryInterstitial() {
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowEntryBtnInterstitialAd();
+}
+
 bool OpenOnScene(MenuType type) { return OpenIfRegistered(MenuController::Instance(), type); }
 bool OpenOnPopups(MenuType type) { return OpenIfRegistered(MenuControllerDdl::Instance(), type); }
 
@@ -75,6 +80,7 @@ void MainMenu::Start() {
             if (self) self->RequestNotification();
         });
     }
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->LoadRewardedAd(AdTypeEnum::Rewarded);
 }
 
 void MainMenu::BindButtons() {
@@ -173,7 +179,7 @@ void MainMenu::ReturnFromMode() {
             return;
         case GameMode::FruitHit:
             _gameManager->gameMode = GameMode::None;
-            if (ServiceHooks::showEntryInterstitial) ServiceHooks::showEntryInterstitial();
+            if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAd(AdTypeEnum::Interstitial);
             return;
         default:
             return;
@@ -225,6 +231,7 @@ void MainMenu::MoreGamesBtn() {
     if (!PassGate(HomeBtnType::MoreGame, true)) return;
     HomeButtonEvent("MoreGamesButton");
     OpenOnPopups(MenuType::MoreGames);
+    AskEntryInterstitial();
 }
 
 void MainMenu::SettingsBtn() {
@@ -240,6 +247,7 @@ void MainMenu::IapBtn() {
         if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
             analytics->FirebaseAnalyticEvent(AnalyticsEvent::IAPBtn, AnalyticParameter::Actions, "IAPButton");
     }
+    AskEntryInterstitial();
 }
 
 bool MainMenu::PassGate(HomeBtnType type, bool withToast) {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <exception>
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/menu/MenuType.h"
@@ -98,11 +99,6 @@ void FirebaseEventHandler::Awake() {
                 handler->SessionCount();
                 handler->CurrentDayOfUser();
             }
-        };
-    }
-    if (!ServiceHooks::screenEvent) {
-        ServiceHooks::screenEvent = [](const std::string& screenName, const std::string& className) {
-            if (FirebaseEventHandler* handler = FindInstance()) handler->FirebaseScreenEvent(screenName, className);
         };
     }
 }
@@ -285,10 +281,10 @@ void FirebaseEventHandler::CurrentDayOfUser() {
     const engine::DateTime today = engine::Clock::UtcNow().Date();
     engine::DateTime first;
     const bool stored = engine::PlayerPrefs::HasKey(FirstOpenKey);
-    if (!stored || !engine::DateTime::TryParseExact(engine::PlayerPrefs::GetString(FirstOpenKey), "yyyy-MM-dd", first)) {
+    if (!stored || !engine::DateTime::TryParseExact(engine::PlayerPrefs::GetString(FirstOpenKey), kStoredDateFormat, first)) {
         // A damaged date counts as a first open, so the launch goes on with today.
         if (stored) engine::Log::Warning("[Analytics] \"FirstOpenDay\" does not read as a date; today is stored instead.");
-        engine::PlayerPrefs::SetString(FirstOpenKey, today.ToString("yyyy-MM-dd"));
+        engine::PlayerPrefs::SetString(FirstOpenKey, today.ToString(kStoredDateFormat));
         engine::PlayerPrefs::Save();
         engine::Log::Info("First open date saved: " + today.ToString());
         first = today;

@@ -1,5 +1,6 @@
 #include "core/menu/MenuController.h"
 
+#include "core/GameConstants.h"
 #include "core/menu/BtnType.h"
 #include "core/EventHandler.h"
 #include "core/GameManager.h"
@@ -101,7 +102,7 @@ void MenuController::HandleSceneBack() {
             return;
         }
         case MenuType::GameOver:
-            LevelLoader::LoadLevel(1);
+            LevelLoader::LoadLevel(GameScene::Home);
             return;
         case MenuType::Setting:
         case MenuType::Exit:

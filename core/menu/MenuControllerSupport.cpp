@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/menu/BaseMenuController.h"
+#include "core/analytics/FirebaseEventHandler.h"
 #include "core/EventHandler.h"
 #include "core/GameManager.h"
 #include "core/menu/MenuController.h"
@@ -15,9 +16,10 @@ namespace menu_support {
 
 namespace {
 
+// The analytics handler's screen event; without one the menus still report their screens.
 void ScreenEvent(const std::string& screenName, const std::string& className) {
-    if (ServiceHooks::screenEvent) {
-        ServiceHooks::screenEvent(screenName, className);
+    if (FirebaseEventHandler* handler = FirebaseEventHandler::FindInstance()) {
+        handler->FirebaseScreenEvent(screenName, className);
         return;
     }
     engine::Log::Info("Screen Name -" + screenName + " Class Name- " + className);

@@ -23,7 +23,6 @@ class RcScriptable;
 
 class FirebaseRemoteHelper : public Singleton<FirebaseRemoteHelper> {
 public:
-    static constexpr const char* kCircleLevelsFile = "circle_levels.json";
     static constexpr const char* kNotificationDataKey = "RcNotificationData";
     static constexpr float kDefaultInterstitialInterval = 40.0f;
 

@@ -11,7 +11,6 @@
 
 #include "core/GameData.h"
 #include "core/GameManager.h"
-#include "core/LaterHooks.h"
 #include "core/Menu.h"
 #include "core/ServiceHooks.h"
 #include "core/menu/MenuController.h"
@@ -31,13 +30,11 @@ protected:
 
     HomeFixture() {
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         engine::Log::StartCapture();
     }
     ~HomeFixture() override {
         h.reset();
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         engine::Log::StopCapture();
     }
 

@@ -3,6 +3,7 @@
 // that ends a selection.
 #include <gtest/gtest.h>
 
+#include "ads/AdsManager.h"
 #include "core/EventHandler.h"
 #include "core/menu/BtnType.h"
 #include "home/BottomBtn.h"
@@ -58,10 +59,14 @@ TEST_F(NavBarTest, TabsSwitchScreensAndIgnoreTapsOnTheCurrentTabAndDuringASelect
 }
 
 TEST_F(NavBarTest, LockedTabsStillSwitchAndShowTheirUnlockWave) {
-    int interstitials = 0;
     Start();
-    ServiceHooks::showEntryInterstitial = [&] { ++interstitials; };
+    AdsManager* ads = AdsManager::FindInstance();
+    ASSERT_NE(ads, nullptr);
+    ads->isShowEntryInterstitial = false;
+    // The entry interstitial is asked for when isCompleteEntryInterstitial becomes set.
+    const auto entryAsked = [ads] { return ads->isCompleteEntryInterstitial; };
     Reload([](GameManager& gm) {
+        gm.rcScriptable->entryInterstitial = {true, true};
         gm.rcScriptable->dailyTaskUnlockLevel = 5;
         gm.rcScriptable->leaderboardUnlockLevel = 3;
         GameData::set_Wave(2);
@@ -76,7 +81,7 @@ TEST_F(NavBarTest, LockedTabsStillSwitchAndShowTheirUnlockWave) {
     h->Step(0.5);
     ASSERT_TRUE(TapTab("RankTab"));
     EXPECT_EQ(Popups()->Type(), MenuType::LeaderBoard);
-    EXPECT_EQ(interstitials, 0);
+    EXPECT_FALSE(entryAsked());
     h->Step(0.5);
 
     GameData::set_Wave(3);
@@ -84,7 +89,7 @@ TEST_F(NavBarTest, LockedTabsStillSwitchAndShowTheirUnlockWave) {
     h->Step(0.5);
     ASSERT_TRUE(TapTab("RankTab"));
     EXPECT_NE(Shown("MenuControllerDdl/LeaderBoardMenu/Panel/Empty"), nullptr);
-    EXPECT_EQ(interstitials, 1);
+    EXPECT_TRUE(entryAsked());
 }
 
 TEST_F(NavBarTest, SwitchTabFromCodeIsAnsweredByExactlyOneTab) {

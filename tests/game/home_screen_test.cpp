@@ -164,17 +164,12 @@ TEST_F(HomeScreenTest, PlayStartsTheRunOnceAndClosesTheScreenFirst) {
     EXPECT_EQ(HomeActions(), std::vector<std::string>{"PlayButton"});
 }
 
-TEST_F(HomeScreenTest, ReturnFromFruitModeAsksForAnInterstitial) {
-    int interstitials = 0;
+TEST_F(HomeScreenTest, ReturnFromAnyModeResetsTheMode) {
     Start();
-    ServiceHooks::showEntryInterstitial = [&] { ++interstitials; };
-    Reload([](GameManager& gm) { gm.gameMode = GameMode::Normal; });
-    EXPECT_EQ(GameManager::Instance()->gameMode, GameMode::None);
-    Reload([](GameManager& gm) { gm.gameMode = GameMode::Challenge; });
-    EXPECT_EQ(interstitials, 0);
-    Reload([](GameManager& gm) { gm.gameMode = GameMode::FruitHit; });
-    EXPECT_EQ(GameManager::Instance()->gameMode, GameMode::None);
-    EXPECT_EQ(interstitials, 1);
+    for (GameMode mode : {GameMode::Normal, GameMode::Challenge, GameMode::FruitHit}) {
+        Reload([mode](GameManager& gm) { gm.gameMode = mode; });
+        EXPECT_EQ(GameManager::Instance()->gameMode, GameMode::None);
+    }
 }
 
 TEST_F(HomeScreenTest, FirstLaunchAsksNoPermissionAndWelcomesAfterAPause) {

@@ -14,7 +14,6 @@
 #include "core/EventHandler.h"
 #include "core/GameManager.h"
 #include "core/utils/GeneralFunction.h"
-#include "core/LaterHooks.h"
 #include "core/menu/LevelLoader.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/Menu.h"
@@ -50,9 +49,7 @@ class MenuTest : public GameFixture {
 protected:
     MenuTest() {
         ServiceHooks::Reset();
-        ServiceHooks::screenEvent = [this](const std::string& screen, const std::string& cls) {
-            screens.emplace_back(screen, cls);
-        };
+        engine::services::Analytics::Instance().ClearEvents();
         EventHandler::OnMenuChanged.Add(this, [this](MenuType t) { changes.push_back(t); });
         EventHandler::SwitchTab.Add(this, [this](BtnType t) { tabs.push_back(t); });
         if (!engine::ClipLibrary::Global().Contains("PopupOpen")) content::RegisterSounds();
@@ -93,13 +90,20 @@ protected:
     }
     bool Shown(MenuType kind) { return menus[kind]->gameObject()->activeSelf(); }
     void Clear() {
-        screens.clear();
+        engine::services::Analytics::Instance().ClearEvents();
         changes.clear();
         engine::Audio().ClearRequests();
     }
 
     std::map<MenuType, TestMenu*> menus;
-    std::vector<std::pair<std::string, std::string>> screens;
+    // The screens sent to analytics (name, class), oldest first.
+    static std::vector<std::pair<std::string, std::string>> Screens() {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& event : engine::services::Analytics::Instance().EventsNamed("screen_view"))
+            out.emplace_back(std::get<std::string>(event.Find("screen_name")->GetValue()),
+                             std::get<std::string>(event.Find("screen_class")->GetValue()));
+        return out;
+    }
     std::vector<MenuType> changes;
     std::vector<BtnType> tabs;
 };
@@ -136,7 +140,7 @@ TEST_F(MenuTest, SceneControllerOpensItsDefaultMenu) {
     EXPECT_TRUE(Shown(MenuType::Main));
     EXPECT_FALSE(Shown(MenuType::Setting));
     EXPECT_EQ(changes, (std::vector<MenuType>{MenuType::Main}));
-    EXPECT_EQ(screens, (std::vector<std::pair<std::string, std::string>>{{"Main", "TestMenu"}}));
+    EXPECT_EQ(Screens(), (std::vector<std::pair<std::string, std::string>>{{"Main", "TestMenu"}}));
 }
 
 TEST_F(MenuTest, OpeningTheCurrentNoneOrAnUnregisteredKindDoesNothing) {
@@ -148,7 +152,7 @@ TEST_F(MenuTest, OpeningTheCurrentNoneOrAnUnregisteredKindDoesNothing) {
     EXPECT_TRUE(engine::Log::Contains("You are trying to open a Menu Shop that has not been registered."));
     EXPECT_EQ(Types(scene->Stack()), (Kinds{MenuType::Main}));
     EXPECT_TRUE(changes.empty());
-    EXPECT_TRUE(screens.empty());
+    EXPECT_TRUE(Screens().empty());
     EXPECT_TRUE(Sounds().empty());
 }
 
@@ -192,7 +196,7 @@ TEST_F(MenuTest, ClosingAnEmptyStackDoesNothing) {
     Clear();
     popups->CloseMenu(true);
     EXPECT_TRUE(changes.empty());
-    EXPECT_TRUE(screens.empty());
+    EXPECT_TRUE(Screens().empty());
 }
 
 TEST_F(MenuTest, ClosingTheLastPopupResendsTheSceneScreen) {
@@ -201,7 +205,7 @@ TEST_F(MenuTest, ClosingTheLastPopupResendsTheSceneScreen) {
     popups->OpenMenu(MenuType::Shop);
     Clear();
     popups->CloseMenu(true);
-    EXPECT_EQ(screens, (std::vector<std::pair<std::string, std::string>>{{"Main", "TestMenu"}}));
+    EXPECT_EQ(Screens(), (std::vector<std::pair<std::string, std::string>>{{"Main", "TestMenu"}}));
     EXPECT_EQ(changes, (std::vector<MenuType>{MenuType::None}));
 }
 
@@ -247,9 +251,9 @@ TEST_F(MenuTest, ScreenEventsByKindAndMode) {
         manager->gameMode = c.mode;
         auto* scene = Make<MenuController>({c.kind}, c.kind);
         if (c.screen[0]) {
-            EXPECT_EQ(screens, (std::vector<std::pair<std::string, std::string>>{{c.screen, "TestMenu"}}));
+            EXPECT_EQ(Screens(), (std::vector<std::pair<std::string, std::string>>{{c.screen, "TestMenu"}}));
         } else {
-            EXPECT_TRUE(screens.empty());
+            EXPECT_TRUE(Screens().empty());
         }
         engine::DestroyImmediate(scene->gameObject());
         Clear();
@@ -262,11 +266,10 @@ TEST_F(MenuTest, TestModeSendsNoScreenEvents) {
     Make<MenuController>({MenuType::Main});
     popups->OpenMenu(MenuType::Shop);
     popups->CloseMenu(true);
-    EXPECT_TRUE(screens.empty());
+    EXPECT_TRUE(Screens().empty());
 }
 
 TEST_F(MenuTest, ScreenEventsReachAnalyticsWithoutAnAnalyticsComponent) {
-    ServiceHooks::screenEvent = {};
     Make<MenuController>({MenuType::Main});
     const auto* event = engine::services::Analytics::Instance().Last("screen_view");
     ASSERT_NE(event, nullptr);

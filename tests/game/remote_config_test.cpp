@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AdsRcDataScriptable.h"
+#include "core/GameConstants.h"
 #include "core/remote/FirebaseRemoteHelper.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -20,7 +21,6 @@
 #include "platform/services/Services.h"
 #include "platform/services/firebase/RemoteConfig.h"
 #include "platform/services/net/Reachability.h"
-#include "core/LaterHooks.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/firebase/Analytics.h"
 #include "tests/support/GameFixture.h"
@@ -186,7 +186,7 @@ TEST_F(RemoteHelper, OfflineFirstLaunchUsesTheInAppDefaults) {
     EXPECT_EQ(manager->showEntryAdFromWave, 4);
     EXPECT_EQ(rc().addKnife, 2);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("AdRcData"));
-    EXPECT_FALSE(engine::Files::Exists(engine::DataFolder::File(FirebaseRemoteHelper::kCircleLevelsFile)));
+    EXPECT_FALSE(engine::Files::Exists(engine::DataFolder::File(kCircleLevelsFile)));
 }
 
 TEST_F(RemoteHelper, RatingArrayRepairsTheStoredIndex) {
@@ -246,9 +246,23 @@ TEST_F(RemoteHelper, ThePublishedConsoleAppliesEveryKey) {
     EXPECT_EQ(RefusedSteps(), 0);
     const auto keys = RemoteConfig::DefaultInstance().Keys();
     EXPECT_EQ(keys.size(), 47u);
-    EXPECT_TRUE(engine::Files::Exists(engine::DataFolder::File(FirebaseRemoteHelper::kCircleLevelsFile)));
+    EXPECT_TRUE(engine::Files::Exists(engine::DataFolder::File(kCircleLevelsFile)));
     EXPECT_FALSE(RcPrefData::RcAdData().empty());
     EXPECT_FALSE(engine::PlayerPrefs::GetString(FirebaseRemoteHelper::kNotificationDataKey).empty());
+}
+
+// Long values, taken or refused, show in the log as a short excerpt.
+TEST_F(RemoteHelper, TheLogShowsOnlyAnExcerptOfAnyValue) {
+    std::string text;
+    const auto console = engine::Resources::RemotePath("console.json");
+    ASSERT_TRUE(console && engine::Files::ReadAllText(*console, text));
+    std::map<std::string, std::string> values;
+    const Json published = Json::parse(text);
+    for (const auto& [key, value] : published.items()) values[key] = "[" + std::string(60000, '7') + "]";
+    values["torvane_notification_data"] = std::string(60000, 'n');
+    engine::Log::ClearCaptured();
+    ASSERT_TRUE(Launch(values));
+    for (const auto& line : engine::Log::Captured()) EXPECT_LT(line.text.size(), 400u) << line.text.substr(0, 80);
 }
 
 TEST_F(RemoteHelper, OneInvalidValueLeavesItsTargetAndEveryOtherKeyApplies) {
@@ -276,13 +290,29 @@ TEST_F(RemoteHelper, OneInvalidValueLeavesItsTargetAndEveryOtherKeyApplies) {
 }
 
 TEST_F(RemoteHelper, ARefusedLevelTableNeverReplacesTheLastGoodFile) {
-    const auto file = engine::DataFolder::File(FirebaseRemoteHelper::kCircleLevelsFile);
+    const auto file = engine::DataFolder::File(kCircleLevelsFile);
     ASSERT_TRUE(Launch({{"torvane_circle_data", kGoodTable}}));
     std::string written;
     ASSERT_TRUE(engine::Files::ReadAllText(file, written));
     EXPECT_EQ(written, kGoodTable);
 
-    const char* refused[] = {
+    // A table whose easy list is list, with good lists for the other difficulties.
+    const auto withEasy = [](const std::string& list) {
+        return R"({"easy":)" + list +
+               R"(,"medium":[{"totalKnifeCount":6}],"hard":[{"totalKnifeCount":6}],"veryHard":[{"totalKnifeCount":6}]})";
+    };
+    const auto numbers = [](int count, const std::string& each) {
+        std::string out = "[";
+        for (int i = 0; i < count; ++i) out += (i ? "," : "") + each;
+        return out + "]";
+    };
+    const std::string refused[] = {
+        // More than a board can hold or play.
+        withEasy(R"([{"totalKnifeCount":6,"knives":)" + numbers(2000, "1") + "}]"),
+        withEasy(R"([{"totalKnifeCount":6,"apples":)" + numbers(20000, "1") + "}]"),
+        withEasy(R"([{"totalKnifeCount":20000}])"),
+        withEasy(R"([{"totalKnifeCount":6,"rotations":)" + numbers(5000, R"({"time":1,"z":90})") + "}]"),
+        withEasy(numbers(5000, R"({"totalKnifeCount":6})")),
         "{\"easy\": [",
         "[]",
         R"({"easy":[{"totalKnifeCount":6}],"medium":[{"totalKnifeCount":6}],"hard":[{"totalKnifeCount":6}]})",
@@ -292,8 +322,8 @@ TEST_F(RemoteHelper, ARefusedLevelTableNeverReplacesTheLastGoodFile) {
         R"({"easy":[{"totalKnifeCount":6,"rotations":[{"time":-1,"z":90}]}],"medium":[{"totalKnifeCount":6}],"hard":[{"totalKnifeCount":6}],"veryHard":[{"totalKnifeCount":6}]})",
         "",
     };
-    for (const char* table : refused) {
-        SCOPED_TRACE(table);
+    for (const std::string& table : refused) {
+        SCOPED_TRACE(table.substr(0, 80));
         ASSERT_TRUE(Launch({{"torvane_circle_data", table}}));
         ASSERT_TRUE(engine::Files::ReadAllText(file, written));
         EXPECT_EQ(written, kGoodTable);
@@ -347,7 +377,6 @@ class RemoteStartup : public ::testing::Test {
 protected:
     RemoteStartup() {
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("tv_remote_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dataDir_);
@@ -359,7 +388,6 @@ protected:
     ~RemoteStartup() override {
         h.reset();
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         engine::DataFolder::SetPath({});
         std::filesystem::remove_all(dataDir_);
         engine::Log::StopCapture();
@@ -401,7 +429,7 @@ TEST_F(RemoteStartup, OnlineLaunchAppliesThePublishedValuesAndCountsTheSession) 
     EXPECT_EQ(manager->showEntryAdFromWave, 3);
     EXPECT_EQ(Json::parse(h->GetString("AdRcData"))["adNetworks"], Json::array({1, 4}));
     EXPECT_FALSE(h->GetString(FirebaseRemoteHelper::kNotificationDataKey).empty());
-    EXPECT_TRUE(engine::Files::Exists(engine::DataFolder::File(FirebaseRemoteHelper::kCircleLevelsFile)));
+    EXPECT_TRUE(engine::Files::Exists(engine::DataFolder::File(kCircleLevelsFile)));
 
     ASSERT_TRUE(StepUntilHome());
     h->Step(0.5);

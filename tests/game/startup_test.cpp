@@ -10,7 +10,6 @@
 #include "core/EventHandler.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
-#include "core/LaterHooks.h"
 #include "core/startup/Loading.h"
 #include "core/ServiceHooks.h"
 #include "platform/engine/Device.h"
@@ -31,14 +30,12 @@ class StartupTest : public ::testing::Test {
 protected:
     StartupTest() {
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         engine::Log::StartCapture();
         engine::Log::ClearCaptured();
     }
     ~StartupTest() override {
         h_.reset();
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         engine::Device::SetSystemMemorySize(0);
         engine::Log::StopCapture();
     }
@@ -77,11 +74,6 @@ protected:
             if (line.text == "calling " + std::to_string(step) + " func") ++n;
         return n;
     }
-    // Remote configuration that reports its values one frame after it is asked.
-    static void RemoteConfigAnswersLater() {
-        ServiceHooks::initializeRemoteConfig = [] { engine::MainThread().Post([] { Loading::Value = 3; }); };
-    }
-
     std::unique_ptr<harness::Harness> h_;
     std::vector<double> homeLoads_;
 };
@@ -105,7 +97,6 @@ TEST_F(StartupTest, OfflineStartFinishesTheBarOnceStepSixRuns) {
     harness::Config config;
     config.offline = true;
     Make(config);
-    RemoteConfigAnswersLater();
     int interstitials = 0;
     ServiceHooks::showEntryInterstitial = [&] { ++interstitials; };
     Boot();
@@ -125,12 +116,17 @@ TEST_F(StartupTest, OfflineStartFinishesTheBarOnceStepSixRuns) {
 
 TEST_F(StartupTest, RemoteValuesReportedInsideStepThreeStillStartTheAdNetworks) {
     Make();
-    // The remote helper applies its values before returning (a cached answer).
-    ServiceHooks::initializeRemoteConfig = [] { Loading::Value = 3; };
+    // The remote values are applied before step 3 returns (a cached answer); the fetch
+    // itself never answers, so they are reported only once.
+    engine::services::Services::Get().Script().Set("remoteConfig", "fetch", engine::services::CallScript::Never());
+    EventHandler::CallFunctions.Add(this, [](int step) {
+        if (step == 3) Loading::Value = 3;
+    });
     int adStarts = 0;
     ServiceHooks::initializeAdNetworks = [&] { ++adStarts; };
     Boot();
     h_->Step(1.5);
+    EventHandler::CallFunctions.Remove(this);
     EXPECT_EQ(adStarts, 1);
     EXPECT_EQ(Loading::Value, 4);
     EXPECT_EQ(LoggedSteps(2), 1);
@@ -146,13 +142,13 @@ TEST_F(StartupTest, EntryInterstitialGate) {
         SCOPED_TRACE("fromWave " + std::to_string(c.fromWave) + " wave " + std::to_string(c.wave));
         Make();
         GameData::set_Wave(c.wave);
-        RemoteConfigAnswersLater();
         // The ad layer reports a loaded interstitial as soon as the networks start.
         ServiceHooks::initializeAdNetworks = [] { engine::MainThread().Post([] { EventHandler::InvokeCallFunction(5); }); };
         int shown = 0;
         ServiceHooks::showEntryInterstitial = [&] { ++shown; };
         Boot();
-        h_->StepFrames(1);
+        // Once the remote values are in, so that they do not overwrite the case's gate.
+        ASSERT_TRUE(h_->StepUntil([] { return Loading::Value >= 3; }, 2));
         ASSERT_NE(GameManager::FindInstance(), nullptr);
         GameManager::FindInstance()->showEntryAdFromWave = c.fromWave;
         ASSERT_TRUE(RunUntilHome(8));
@@ -165,7 +161,6 @@ TEST_F(StartupTest, EntryInterstitialGate) {
 
 TEST_F(StartupTest, InterstitialAtSixPointNineSecondsTakesOverTheBar) {
     Make();
-    RemoteConfigAnswersLater();
     Boot();
     // Step 6 is waiting for the ad well before the bar is full.
     h_->Step(4);

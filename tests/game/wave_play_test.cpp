@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "gameplay/data/CircleData.h"
@@ -189,7 +190,7 @@ TEST_F(WavePlayTest, TheStageStepKeepsItsTimings) {
 TEST_F(WavePlayTest, TheLevelFileInTheDataFolderIsUsedAndACorruptOneFallsBack) {
     harness::Config offline;  // no remote copy overwrites the file written here
     offline.offline = true;
-    const auto file = engine::DataFolder::File(MenuControllerDdl::kCircleLevelsFile);
+    const auto file = engine::DataFolder::File(kCircleLevelsFile);
     ASSERT_TRUE(engine::Files::WriteAllTextAtomic(file, R"({"easy": [{"totalKnifeCount": 9}]})"));
     Boot(offline);
     ASSERT_TRUE(h().StepUntil([this] { return gm().circleData != nullptr; }, 10));
@@ -202,7 +203,7 @@ TEST_F(WavePlayTest, TheLevelFileInTheDataFolderIsUsedAndACorruptOneFallsBack) {
 TEST_F(WavePlayTest, ACorruptLevelFileGivesTheBuiltInTable) {
     harness::Config offline;
     offline.offline = true;
-    ASSERT_TRUE(engine::Files::WriteAllTextAtomic(engine::DataFolder::File(MenuControllerDdl::kCircleLevelsFile), "{\"easy\": [{"));
+    ASSERT_TRUE(engine::Files::WriteAllTextAtomic(engine::DataFolder::File(kCircleLevelsFile), "{\"easy\": [{"));
     Boot(offline);
     ASSERT_TRUE(h().StepUntil([this] { return gm().circleData != nullptr; }, 10));
     const auto builtIn = CircleData::BuiltIn();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonInput.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Services.h"
 #include "platform/services/net/Reachability.h"
@@ -43,7 +44,7 @@ void ConsentInformation::EnsureLoaded() {
     loaded_ = true;
     std::string text;
     if (!Files::ReadAllText(StoreFile(), text)) return;
-    const auto stored = nlohmann::json::parse(text, nullptr, false);
+    const auto stored = JsonInput::Parse(text, "The stored consent");
     if (!stored.is_object()) return;
     if (auto s = StatusFromName(JsonText(stored, "status", ""))) status_ = *s;
 }
