@@ -8,6 +8,7 @@
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
 #include "core/localization/TextPro.h"
+#include "core/ui/CanvasAdjustment.h"
 #include "home/AppleManager.h"
 #include "home/AppleShopItem.h"
 #include "home/AppleShopMenu.h"
@@ -90,6 +91,7 @@ constexpr TabScreen kTabScreens[] = {
 
 LockedTabMenu* LockedTab(engine::Transform* layer, const TabScreen& look) {
     engine::RectTransform* root = ui::Fill(layer, look.name);
+    root->gameObject()->AddComponent<CanvasAdjustment>();
     auto* menu = root->gameObject()->AddComponent<LockedTabMenu>();
     menu->_type = look.type;
     ui::Label(root, "Title", look.title, {900, 130}, {0, 620}, 96, ui::colors::kTitle);

@@ -6,6 +6,7 @@
 #include "content/scenes/HomeBuilders.h"
 #include "content/ui/UiKit.h"
 #include "core/localization/TextPro.h"
+#include "core/ui/CanvasAdjustment.h"
 #include "home/HomeBtn.h"
 #include "home/MainMenu.h"
 #include "platform/engine/GameObject.h"
@@ -129,6 +130,7 @@ void Columns(engine::Transform* root, MainMenu* menu) {
 MainMenu* BuildMainMenu(engine::Transform* canvas) {
     RegisterHomeArt();
     engine::RectTransform* root = ui::Fill(canvas, "MainMenu");
+    root->gameObject()->AddComponent<CanvasAdjustment>();
     auto* menu = root->gameObject()->AddComponent<MainMenu>();
     menu->_type = MenuType::Main;
     ui::Picture(root, "Title", "startup/title", {720, 254}, {0, 590})->set_raycastTarget(false);

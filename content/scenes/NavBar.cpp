@@ -5,6 +5,7 @@
 #include "content/scenes/HomeBuilders.h"
 #include "content/ui/UiKit.h"
 #include "core/localization/TextPro.h"
+#include "core/ui/CanvasAdjustment.h"
 #include "home/BottomBtn.h"
 #include "home/BottomNavBar.h"
 #include "platform/engine/GameObject.h"
@@ -65,12 +66,15 @@ engine::RectTransform* Tab(engine::Transform* row, const TabLook& look, float x)
 }  // namespace
 
 void BuildNavBar(engine::Transform* canvas) {
-    engine::Image* strip = ui::Picture(canvas, "BottomNavBar", "home/nav_bar", {0, kBarHeight});
+    // The bar keeps above the banner while one may show.
+    engine::RectTransform* area = ui::Fill(canvas, "BottomNavBar");
+    area->gameObject()->AddComponent<CanvasAdjustment>();
+    auto* bar = area->gameObject()->AddComponent<BottomNavBar>();
+    engine::Image* strip = ui::Picture(area, "Strip", "home/nav_bar", {0, kBarHeight});
     engine::RectTransform* rect = strip->rectTransform();
     rect->SetAnchors({0, 0}, {1, 0});
     rect->set_pivot({0.5f, 0});
     rect->set_anchoredPosition({0, 0});
-    auto* bar = strip->gameObject()->AddComponent<BottomNavBar>();
 
     engine::Image* highlight = ui::Picture(strip->transform(), "SelectedBg", "home/nav_highlight", {kTabWidth, 200}, {0, 0});
     highlight->set_raycastTarget(false);

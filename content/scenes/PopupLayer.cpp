@@ -2,7 +2,9 @@
 // the top right, the gift display of apples just earned, and the popups kept across scenes.
 #include <vector>
 
+#include "CrossPromotion/MoreGamesMenu.h"
 #include "content/scenes/HomeBuilders.h"
+#include "content/scenes/MoreGamesScreens.h"
 #include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
@@ -75,6 +77,8 @@ GameObject* BuildPopupLayer() {
         BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
                     WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
 
+    MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
+
     GameObject* giftImage = nullptr;
     engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
     // Toasts and the waiting overlay sit above every popup.
@@ -82,12 +86,14 @@ GameObject* BuildPopupLayer() {
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
     menus.push_back(noInternet);
+    menus.push_back(moreGames);
     for (Menu* menu : menus) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
     layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());
     layer->giftPrefab = engine::Prefab::Get(kGiftEffect);
     layer->appleBtn = engine::Ref<GameObject>(appleBtn);
     layer->banner = engine::Ref<engine::RectTransform>(banner);
+    BuildCrossPromotionCanvas();
     return canvas;
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 class NavBarTest : public HomeFixture {
 protected:
-    static constexpr const char* kBar = "Canvas/BottomNavBar/Tabs/";
+    static constexpr const char* kBar = "Canvas/BottomNavBar/Strip/Tabs/";
 
     bool TapTab(const char* tab) { return h->Tap(std::string(kBar) + tab); }
     int SceneOrder() { return Scene()->GetComponent<engine::Canvas>()->sortingOrder(); }
@@ -63,6 +63,7 @@ TEST_F(NavBarTest, LockedTabsStillSwitchAndShowTheirUnlockWave) {
     AdsManager* ads = AdsManager::FindInstance();
     ASSERT_NE(ads, nullptr);
     ads->isShowEntryInterstitial = false;
+    ads->isCompleteSplashEntryInterstitial = false;
     // The entry interstitial is asked for when isCompleteEntryInterstitial becomes set.
     const auto entryAsked = [ads] { return ads->isCompleteEntryInterstitial; };
     Reload([](GameManager& gm) {

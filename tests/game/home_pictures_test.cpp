@@ -13,6 +13,7 @@
 #include "core/menu/BtnType.h"
 #include "platform/engine/render/CairoArt.h"
 #include "platform/engine/render/Texture.h"
+#include "platform/engine/ui/InputSystem.h"
 #include "tests/game/HomeFixture.h"
 
 namespace {
@@ -46,9 +47,12 @@ protected:
 
     // The highlight is orange-yellow, the bar around it dark blue; both sides of the tab's
     // icon are checked, since a neighbour's highlight reaches over one of them.
-    static bool Highlighted(const engine::Texture& t, int tab) {
-        auto warm = [&t](int x) {
-            const auto p = t.GetPixel(x, 900);
+    bool Highlighted(const engine::Texture& t, int tab) {
+        // The bar's middle line, in picture rows (y down).
+        const engine::Vector2 strip = engine::ScreenCenterOf(h->Find("Canvas/BottomNavBar/Strip")->rectTransform());
+        const int y = t.Height() - 1 - static_cast<int>(strip.y);
+        auto warm = [&t, y](int x) {
+            const auto p = t.GetPixel(x, y);
             return p.r > 200 && p.g > 120 && p.b < 120;
         };
         const int centre = 270 + 100 * (tab - 2);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/FakeAdNetwork.h"
 #include "content/sounds/SoundLibrary.h"
 #include "core/menu/BtnType.h"
 #include "core/ui/CanvasAdjustment.h"
@@ -58,6 +59,16 @@ protected:
         EventHandler::OnMenuChanged.Remove(this);
         EventHandler::SwitchTab.Remove(this);
         ServiceHooks::Reset();
+    }
+
+    // An ad layer whose primary network has an interstitial ready and no wave gate.
+    static FakeAdNetwork* ReadyInterstitial() {
+        AdsManager* ads = FakeAdNetwork::Layer();
+        ads->adsRcDataScriptable->interstitialConfig.interstitialStartFromLvl = 0;
+        ads->SetAdData();
+        FakeAdNetwork* network = FakeAdNetwork::Install(AdNetwork::AdMob, ads);
+        network->interstitialReady.insert(AdTypeEnum::Interstitial);
+        return network;
     }
 
     // A controller of class C on its own object with one menu per kind, built as a scene
@@ -261,7 +272,7 @@ TEST_F(MenuTest, ScreenEventsByKindAndMode) {
 }
 
 TEST_F(MenuTest, TestModeSendsNoScreenEvents) {
-    ServiceHooks::isAdTestMode = [] { return true; };
+    FakeAdNetwork::Layer()->testMode = true;
     auto* popups = Make<MenuControllerDdl>({MenuType::Shop});
     Make<MenuController>({MenuType::Main});
     popups->OpenMenu(MenuType::Shop);
@@ -278,8 +289,9 @@ TEST_F(MenuTest, ScreenEventsReachAnalyticsWithoutAnAnalyticsComponent) {
 }
 
 TEST_F(MenuTest, ScreensLiftTheirBottomEdgeOnlyWhileABannerMayShow) {
-    bool hidden = false;
-    ServiceHooks::isBannerHidden = [&] { return hidden; };
+    AdsManager* ads = FakeAdNetwork::Layer();
+    bool& hidden = ads->isTempHideBanner;
+    hidden = false;
     engine::GameObject* parent = engine::GameObject::CreateUI("Canvas");
     engine::GameObject* screen = engine::GameObject::CreateUI("Screen", parent->transform());
     screen->rectTransform()->Stretch();
@@ -327,8 +339,7 @@ TEST_P(BackKeyTest, Table) {
     const size_t sceneDepth = scene->Stack().size();
     auto* popups = Make<MenuControllerDdl>({c.popup == MenuType::None ? MenuType::Shop : c.popup});
     if (c.popup != MenuType::None) popups->OpenMenu(c.popup);
-    int interstitials = 0;
-    ServiceHooks::showInterstitialAfterFirstTime = [&] { ++interstitials; };
+    FakeAdNetwork* network = ReadyInterstitial();
     // The home screen's calendar dot, today's reward unclaimed: shown once refreshed.
     auto* home = engine::GameObject::Create("Home")->AddComponent<MainMenu>();
     engine::GameObject* dot = engine::GameObject::Create("Dot");
@@ -340,7 +351,7 @@ TEST_P(BackKeyTest, Table) {
 
     EXPECT_EQ(popups->Stack().empty(), c.popup == MenuType::None || c.popupClosed);
     EXPECT_EQ(!tabs.empty() && tabs.back() == BtnType::Home, c.tabHome);
-    EXPECT_EQ(interstitials > 0, c.interstitial);
+    EXPECT_EQ(network->Called("ShowInterstitialAd(Interstitial)"), c.interstitial);
     const bool dailyReward = c.popup == MenuType::FirstDailyReward || c.popup == MenuType::DailyReward;
     EXPECT_EQ(dot->activeSelf(), dailyReward);
     EXPECT_EQ(scene->Type(), c.sceneAfter);
@@ -632,9 +643,12 @@ TEST_F(HomeSceneTest, HomeWithAPopupDraws) {
 }
 
 TEST_F(HomeSceneTest, BannerSpaceShowsOnlyWithABannerAndNoAdFreeTime) {
-    bool hidden = false;
-    ServiceHooks::isBannerHidden = [&] { return hidden; };
     Start();
+    AdsManager* ads = AdsManager::FindInstance();
+    ASSERT_NE(ads, nullptr);
+    bool& hidden = ads->isTempHideBanner;
+    hidden = false;
+    EventHandler::InvokeUpdateCanvas();
     engine::GameObject* banner = Popups()->banner->gameObject();
     EXPECT_TRUE(banner->activeSelf());
     EXPECT_EQ(Popups()->banner->sizeDelta().y, 150);
