@@ -70,7 +70,7 @@ AppleShopMenu* AppleShop(engine::Transform* layer) {
     ui::Picture(close->transform(), "Icon", "icon/close", {70, 70}, {0, 4})->set_raycastTarget(false);
     menu->closeBtn = Ref<engine::Button>(close);
     for (int i = 0; i < 3; ++i) menu->items.emplace_back(Row(panel->transform(), i, kRows[i]));
-    AnimatePanel(menu, panel->transform());
+    Animate(menu, panel->transform());
     return menu;
 }
 
@@ -86,7 +86,6 @@ constexpr TabScreen kTabScreens[] = {
     {"DailyTaskMenu", MenuType::DailyTask, WordIDs::DailyTaskID, "icon/tasks", WordIDs::DailyTaskInfoID},
     {"LeaderBoardMenu", MenuType::LeaderBoard, WordIDs::LeaderBoardID, "icon/trophy", WordIDs::NolevelCompletedID},
     {"ChallengesMenu", MenuType::Challenges, WordIDs::ChallengeID, "icon/challenge", WordIDs::DefeatBossID},
-    {"ShopMenu", MenuType::Shop, WordIDs::ShopID, "icon/shop", WordIDs::CollectionID},
 };
 
 LockedTabMenu* LockedTab(engine::Transform* layer, const TabScreen& look) {

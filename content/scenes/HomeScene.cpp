@@ -27,7 +27,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 // The panel pops in and fades out; the dialog closes once the fade has finished.
-void AnimatePanel(Menu* menu, engine::Transform* panel) {
+void Animate(Menu* menu, engine::Transform* panel) {
     auto* tween = panel->gameObject()->AddComponent<TweenUI>();
     tween->_onEnable = {0.25f, 0, {0.7f, 0.7f, 1}, {1, 1, 1}, AnimationTypes::Scale, engine::Ease::OutBack, {}};
     tween->_onDisable = {0.15f, 0, {1, 0, 0}, {0, 0, 0}, AnimationTypes::Fade, engine::Ease::Linear, {}};
@@ -53,7 +53,7 @@ PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, Menu
     }
     dialog->closeBtn = engine::Ref<engine::Button>(ui::TextButton(
         panel->transform(), "CloseBtn", close, {340, 150}, {twoButtons ? 190.0f : 0.0f, -220}, "ui/button_green", 56));
-    AnimatePanel(dialog, panel->transform());
+    Animate(dialog, panel->transform());
     return dialog;
 }
 
