@@ -16,7 +16,7 @@
 namespace {
 const engine::Color kBlack(0, 0, 0, 1);
 
-void LogFailure(const std::string&) { engine::Log::Info(CrossPromotionAdMenu::kFailedLog); }
+void LogFailure(const std::string&) { engine::Log::Info(Glide::kDisplayFailedLog); }
 }  // namespace
 
 void CrossPromotionAdMenu::Start() {

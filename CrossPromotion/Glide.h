@@ -28,6 +28,8 @@ public:
 
     static constexpr float kDestroyDelay = 0.5f;
     static constexpr const char* kObjectName = "Glide";
+    // What the screens log when a logo or video cannot be shown.
+    static constexpr const char* kDisplayFailedLog = " Failed To Downloaded & Display";
 
     // Every request waiting on one download, by cache file path; the first one started it.
     static inline std::map<std::string, std::vector<engine::Ref<Glide>>> UnderProcessGlides;

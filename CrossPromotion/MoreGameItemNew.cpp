@@ -75,7 +75,7 @@ void MoreGameItemNew::LoadLogo() {
         ->SetLoadingPlaceholder(loading)
         ->SetFadeTime(kLogoFade)
         ->Into(logoImage.get())
-        ->WithErrorAction([](const std::string&) { engine::Log::Info(" Failed To Downloaded & Display"); })
+        ->WithErrorAction([](const std::string&) { engine::Log::Info(Glide::kDisplayFailedLog); })
         ->start();
 }
 

@@ -75,7 +75,7 @@ void MoreGamesMenu::OnItemClick(const GameItem& item) {
 }
 
 void MoreGamesMenu::OnScroll(engine::Vector2 position) {
-    SwipeRefresh* spinner = SwipeRefresh::Instance();
+    SwipeRefresh* spinner = Spinner();
     if (!spinner || !scrollView) return;
     if (position.y > kShowSpinnerAbove) {
         float top = 0;
@@ -91,7 +91,7 @@ void MoreGamesMenu::OnScroll(engine::Vector2 position) {
 void MoreGamesMenu::Update() {
     if (!engine::Input::GetMouseButtonUp(0) || !scrollView || _isRefreshing) return;
     if (scrollView->verticalNormalizedPosition() <= kRefreshAbove) return;
-    SwipeRefresh* spinner = SwipeRefresh::Instance();
+    SwipeRefresh* spinner = Spinner();
     if (!spinner) return;
     _isRefreshing = true;
     engine::Ref<MoreGamesMenu> self(this);
@@ -102,3 +102,5 @@ void MoreGamesMenu::Update() {
         self->_isRefreshing = false;
     });
 }
+
+SwipeRefresh* MoreGamesMenu::Spinner() const { return refresh ? refresh.get() : SwipeRefresh::Instance(); }

@@ -13,6 +13,7 @@ class Image;
 class ScrollRect;
 }  // namespace engine
 class MoreGamesScrollViewController;
+class SwipeRefresh;
 
 class MoreGamesMenu : public Menu {
 public:
@@ -25,6 +26,8 @@ public:
     engine::Ref<engine::ScrollRect> scrollView;
     engine::Ref<engine::Image> bgImage;
     engine::Ref<engine::Button> playStore;
+    // This screen's own spinner; without one, the first spinner created.
+    engine::Ref<SwipeRefresh> refresh;
     engine::Ref<MoreGamesScrollViewController> controller;
     bool isDebug = false;
 
@@ -44,6 +47,7 @@ public:
 private:
     void Back();
     void OnScroll(engine::Vector2 position);
+    SwipeRefresh* Spinner() const;
 
     std::optional<MoreGameDataNew> _moreGameData;
     std::vector<GameItem> _gameItem;
