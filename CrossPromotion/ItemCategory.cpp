@@ -42,11 +42,5 @@ void ItemCategory::SetupItem(int index, const MoreGameCategoryData& data, bool i
     }
     if (!logoImage) return;
     CrossProUtils::SetSize(logoImage->transform()->parent(), isCategory ? data.logoCategorySize : data.logoSize);
-    Glide::Get()
-        ->Load(_itemLogo.logoUrl)
-        ->SetFilePathAndFilename(MoreGameItemNew::kCacheFolder)
-        ->SetLoadingPlaceholder(loading)
-        ->Into(logoImage.get())
-        ->WithErrorAction([](const std::string&) { engine::Log::Info(Glide::kDisplayFailedLog); })
-        ->start();
+    Glide::ForDisplay(_itemLogo.logoUrl, MoreGameItemNew::kCacheFolder, "", loading)->Into(logoImage.get())->start();
 }

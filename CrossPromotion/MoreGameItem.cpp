@@ -38,13 +38,7 @@ void MoreGameItem::SetupItem(int index, const MoreGameData& data) {
     UpdateDescription();
     if (logoImage) {
         CrossProUtils::SetSize(logoImage->transform()->parent(), data.logoSize);
-        Glide::Get()
-            ->Load(_itemLogo.logoUrl)
-            ->SetFilePathAndFilename(MoreGameItemNew::kCacheFolder)
-            ->SetLoadingPlaceholder(loading)
-            ->Into(logoImage.get())
-            ->WithErrorAction([](const std::string&) { engine::Log::Info(Glide::kDisplayFailedLog); })
-            ->start();
+        Glide::ForDisplay(_itemLogo.logoUrl, MoreGameItemNew::kCacheFolder, "", loading)->Into(logoImage.get())->start();
     }
     Paint(playBtnTxt.get(), _itemButton.btnText, _itemButton.btnTextSize, _itemButton.btnTextColor);
     if (playBtnImage) {

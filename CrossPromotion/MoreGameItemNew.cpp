@@ -68,15 +68,9 @@ void MoreGameItemNew::LoadLogo() {
     if (!logoImage || !_item) return;
     // A reused tile must not receive the logo still loading for its previous game.
     if (_logoRequest) _logoRequest->Abandon();
-    Glide* request = Glide::Get();
+    Glide* request = Glide::ForDisplay(_item->logoUrl, kCacheFolder, "", loading);
     _logoRequest = engine::Ref<Glide>(request);
-    request->Load(_item->logoUrl)
-        ->SetFilePathAndFilename(kCacheFolder)
-        ->SetLoadingPlaceholder(loading)
-        ->SetFadeTime(kLogoFade)
-        ->Into(logoImage.get())
-        ->WithErrorAction([](const std::string&) { engine::Log::Info(Glide::kDisplayFailedLog); })
-        ->start();
+    request->SetFadeTime(kLogoFade)->Into(logoImage.get())->start();
 }
 
 void MoreGameItemNew::UpdateUi() {

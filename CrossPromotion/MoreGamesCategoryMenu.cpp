@@ -15,7 +15,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/Input.h"
 #include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/services/url/UrlOpener.h"
@@ -99,28 +98,15 @@ void MoreGamesCategoryMenu::OnClick(const ItemCategoryCard& card) {
     engine::Log::Info("is not install" + card.packageName);
 }
 
-void MoreGamesCategoryMenu::OnScroll(engine::Vector2 position) {
-    SwipeRefresh* spinner = Spinner();
-    if (!spinner || !scrollView) return;
-    if (position.y > kShowSpinnerAbove) {
-        float top = 0;
-        if (!scrollView->transform()->children().empty())
-            top = scrollView->transform()->children().front()->localPosition().y;
-        spinner->ShowLoading(top - kSpinnerBelowContent, true);
-        spinner->UpdateRotation(kPullTurn);
-    } else if (!_isRefreshing) {
-        spinner->ShowLoading(false);
-    }
+void MoreGamesCategoryMenu::OnScroll(engine::Vector2) {
+    if (SwipeRefresh* spinner = Spinner()) spinner->FollowPull(scrollView.get(), kSpinnerBelowContent, _isRefreshing);
 }
 
 void MoreGamesCategoryMenu::Update() {
-    if (!engine::Input::GetMouseButtonUp(0) || !scrollView || _isRefreshing) return;
-    if (scrollView->verticalNormalizedPosition() <= kRefreshAbove) return;
     SwipeRefresh* spinner = Spinner();
-    if (!spinner) return;
-    _isRefreshing = true;
+    if (_isRefreshing || !spinner) return;
     engine::Ref<MoreGamesCategoryMenu> self(this);
-    spinner->StartRefresh([self] {
+    _isRefreshing = spinner->ReleasePull(scrollView.get(), kRefreshAbove, [self] {
         if (!self) return;
         self->SetupUI();
         self->_isRefreshing = false;

@@ -20,10 +20,8 @@ class SwipeRefresh;
 
 class MoreGamesCategoryMenu : public engine::Behaviour {
 public:
-    static constexpr float kShowSpinnerAbove = 1.01f;
     static constexpr float kRefreshAbove = 1.06f;
     static constexpr float kSpinnerBelowContent = 50;
-    static constexpr float kPullTurn = 60;
 
     engine::Ref<engine::Button> backBtn;
     engine::Prefab moreGameCategoryItem;

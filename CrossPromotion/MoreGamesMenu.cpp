@@ -15,7 +15,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Input.h"
 #include "platform/engine/ui/ScrollRect.h"
 #if __has_include("ads/AdsManager.h")
 #include "ads/AdsManager.h"
@@ -74,28 +73,15 @@ void MoreGamesMenu::OnItemClick(const GameItem& item) {
         launcher->LoadGameActivity(item.gameUrl, item.gameName, item.logoUrl, false);
 }
 
-void MoreGamesMenu::OnScroll(engine::Vector2 position) {
-    SwipeRefresh* spinner = Spinner();
-    if (!spinner || !scrollView) return;
-    if (position.y > kShowSpinnerAbove) {
-        float top = 0;
-        if (!scrollView->transform()->children().empty())
-            top = scrollView->transform()->children().front()->localPosition().y;
-        spinner->ShowLoading(top - kSpinnerBelowContent, true);
-        spinner->UpdateRotation(kPullTurn);
-    } else if (!_isRefreshing) {
-        spinner->ShowLoading(false);
-    }
+void MoreGamesMenu::OnScroll(engine::Vector2) {
+    if (SwipeRefresh* spinner = Spinner()) spinner->FollowPull(scrollView.get(), kSpinnerBelowContent, _isRefreshing);
 }
 
 void MoreGamesMenu::Update() {
-    if (!engine::Input::GetMouseButtonUp(0) || !scrollView || _isRefreshing) return;
-    if (scrollView->verticalNormalizedPosition() <= kRefreshAbove) return;
     SwipeRefresh* spinner = Spinner();
-    if (!spinner) return;
-    _isRefreshing = true;
+    if (_isRefreshing || !spinner) return;
     engine::Ref<MoreGamesMenu> self(this);
-    spinner->StartRefresh([self] {
+    _isRefreshing = spinner->ReleasePull(scrollView.get(), kRefreshAbove, [self] {
         if (!self) return;
         self->LoadData();
         self->SetupUI();

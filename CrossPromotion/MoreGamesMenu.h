@@ -17,10 +17,8 @@ class SwipeRefresh;
 
 class MoreGamesMenu : public Menu {
 public:
-    static constexpr float kShowSpinnerAbove = 1.01f;
     static constexpr float kRefreshAbove = 1.03f;
     static constexpr float kSpinnerBelowContent = 150;
-    static constexpr float kPullTurn = 60;
 
     engine::Ref<engine::Button> backBtn;
     engine::Ref<engine::ScrollRect> scrollView;

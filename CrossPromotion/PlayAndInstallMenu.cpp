@@ -64,14 +64,7 @@ void PlayAndInstallMenu::SetData(const GameItem& item) {
 
 void PlayAndInstallMenu::ShowLogo(const std::string& url, const std::string& fileName) {
     if (!logo) return;
-    Glide::Get()
-        ->Load(url)
-        ->SetFilePathAndFilename(MoreGameItemNew::kCacheFolder, fileName)
-        ->SetLoadingPlaceholder(loading)
-        ->SetFadeTime(0)
-        ->Into(logo.get())
-        ->WithErrorAction([](const std::string&) { engine::Log::Info(Glide::kDisplayFailedLog); })
-        ->start();
+    Glide::ForDisplay(url, MoreGameItemNew::kCacheFolder, fileName, loading)->SetFadeTime(0)->Into(logo.get())->start();
 }
 
 std::string PlayAndInstallMenu::ShownName() const {

@@ -130,7 +130,7 @@ MoreGamesMenu* BuildMoreGamesMenu(engine::Transform* parent) {
     ui::Picture(store->transform(), "Icon", "icon/shop", {86, 86}, {0, 6})->set_raycastTarget(false);
 
     engine::RecyclingGridView* grid = BuildGrid(root);
-    BuildSpinner(grid->transform());
+    SwipeRefresh* spinner = BuildSpinner(grid->transform());
     auto* controller = grid->gameObject()->AddComponent<MoreGamesScrollViewController>();
     controller->grid = engine::Ref<engine::RecyclingGridView>(grid);
 
@@ -139,6 +139,7 @@ MoreGamesMenu* BuildMoreGamesMenu(engine::Transform* parent) {
     menu->bgImage = engine::Ref<engine::Image>(bg);
     menu->scrollView = engine::Ref<engine::ScrollRect>(grid->gameObject()->GetComponent<engine::ScrollRect>());
     menu->controller = engine::Ref<MoreGamesScrollViewController>(controller);
+    menu->refresh = engine::Ref<SwipeRefresh>(spinner);
     return menu;
 }
 

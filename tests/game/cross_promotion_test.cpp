@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(CrossPromotionTest, OnlyAppsThatAreNotInstalledAndNotThisAppArePromoted) {
-    Boot();
+    Boot(false, true);  // offline: the popups' pictures are not fetched
     ASSERT_NE(Ad(), nullptr);
     Install({"com.halden.bouncyball", "com.halden.wavesurfer"});
     Ad()->Sort();

@@ -223,6 +223,7 @@ TEST_F(MoreGamesTest, PullingDownPastTheTopRefreshesOnceAndARemoteCatalogueShows
     EXPECT_EQ(loads(), 1);
 
     // A remote catalogue shows when the screen opens again.
+    CacheLogo("MoreGames", Glide::Md5Name("https://cdn.halden.example/r.png"), 5);
     GameManager::FindInstance()->rcScriptable->moreGamesDataNew =
         R"({"gameItems": [{"gameId": "remote_one", "gameName": "Remote One", "packageName": "com.x.remote",
             "gameUrl": "https://games.halden.example/r/", "logoUrl": "https://cdn.halden.example/r.png"}]})";
