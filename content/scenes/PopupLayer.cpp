@@ -7,7 +7,6 @@
 #include "content/scenes/SceneComponents.h"
 #include "content/ui/Overlays.h"
 #include "content/ui/UiKit.h"
-#include "core/LaterHooks.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/localization/TextPro.h"
 #include "platform/engine/GameObject.h"
@@ -59,7 +58,7 @@ GameObject* BuildAppleButton(engine::Transform* parent) {
     counter->label = engine::Ref<engine::Text>(count);
     // The apple shop; never the test grant of free apples.
     button->onClick.AddListener([] {
-        if (LaterHooks::openAppleShop) LaterHooks::openAppleShop();
+        if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->OpenMenu(MenuType::AppleShop);
     });
     return button->gameObject();
 }
@@ -87,6 +86,9 @@ GameObject* BuildPopupLayer() {
                     WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
 
     MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
+    Menu* shop = BuildShopMenu(canvas->transform());
+    Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
+    Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
 
     GameObject* giftImage = nullptr;
     engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
@@ -94,8 +96,8 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    layer->_menus.emplace_back(noInternet);
-    layer->_menus.emplace_back(moreGames);
+    for (Menu* menu : {static_cast<Menu*>(noInternet), static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations})
+        layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
     layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());
     layer->giftPrefab = engine::Prefab::Get(kGiftEffect);

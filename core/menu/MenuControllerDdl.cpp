@@ -1,18 +1,20 @@
 #include "core/menu/MenuControllerDdl.h"
 
+#include "ads/AdsManager.h"
+
 #include <exception>
 #include <optional>
 #include <string>
 
+#include "core/GameConstants.h"
 #include "core/EventHandler.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/JsonRead.h"
-#include "core/LaterHooks.h"
-#include "core/menu/LevelLoader.h"
 #include "core/remote/RcRecords.h"
 #include "core/ServiceHooks.h"
 #include "core/localization/WordIDs.h"
+#include "gameplay/data/CircleData.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -33,10 +35,6 @@ void RunHook(const std::function<void()>& hook) {
 void MenuControllerDdl::Awake() {
     if (!RegisterController()) return;
     RegisterAllMenus();
-    LaterHooks::loadLevel = [](int index) { LevelLoader::LoadLevel(index); };
-    LaterHooks::openAppleShop = [] {
-        if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->OpenMenu(MenuType::AppleShop);
-    };
 }
 
 void MenuControllerDdl::Start() {
@@ -88,12 +86,11 @@ void MenuControllerDdl::BannerAd() {
     engine::Vector2 size = banner->sizeDelta();
     size.y = kBannerHeight;
     banner->set_sizeDelta(size);
-    const bool bannerHidden = !ServiceHooks::isBannerHidden || ServiceHooks::isBannerHidden();
+    const bool bannerHidden = AdsManager::BannerHidden();
     banner->gameObject()->SetActive(!GameData::TemRemoveAd() && !bannerHidden);
 }
 
 void MenuControllerDdl::LoadCircleLevels() {
-    if (!ServiceHooks::parseCircleLevels) return;
     const std::optional<std::string> shipped = engine::Resources::LoadText(kCircleLevelsResource);
     std::string text;
     const auto path = engine::DataFolder::File(kCircleLevelsFile);
@@ -101,9 +98,9 @@ void MenuControllerDdl::LoadCircleLevels() {
     engine::Log::Info("[MenuControllerDdl] Board levels from " +
                       (fromFile ? path.string() : std::string("Resources/") + kCircleLevelsResource));
     if (!fromFile) text = shipped.value_or("");
-    if (ServiceHooks::parseCircleLevels(text) || !fromFile) return;
+    if (CircleData::LoadIntoGameManager(text) || !fromFile) return;
     engine::Log::Warning("[MenuControllerDdl] The board levels did not parse; the built-in ones are used.");
-    ServiceHooks::parseCircleLevels(shipped.value_or(""));
+    CircleData::LoadIntoGameManager(shipped.value_or(""));
 }
 
 void MenuControllerDdl::LoadWaveDifficulty() {
