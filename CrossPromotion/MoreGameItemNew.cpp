@@ -4,6 +4,7 @@
 
 #include "CrossPromotion/Glide.h"
 #include "CrossPromotion/MoreGameEvent.h"
+#include "ads/AdsManager.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/localization/TextPro.h"
@@ -16,10 +17,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#if __has_include("ads/AdsManager.h")
-#include "ads/AdsManager.h"
-#define TORVANE_HAS_ADS 1
-#endif
 
 namespace {
 
@@ -128,7 +125,6 @@ void MoreGameItemNew::OnPlay() {
 
 void MoreGameItemNew::OnWatchAd() {
     if (!_item || _item->gameId.empty()) return;
-#ifdef TORVANE_HAS_ADS
     AdsManager* ads = AdsManager::FindInstance();
     if (!ads) return;
     if (LoadingPanel* panel = LoadingPanel::Instance()) panel->StartLoading(false);
@@ -140,7 +136,6 @@ void MoreGameItemNew::OnWatchAd() {
         GameData::SetBool(UnlockKey(id), true);
         if (self && self->_item && self->_item->gameId == id) self->Unlocked(self->watchAdBtn.get());
     });
-#endif
 }
 
 void MoreGameItemNew::OnApple() {

@@ -5,6 +5,7 @@
 #include "CrossPromotion/MoreGamesScrollViewController.h"
 #include "CrossPromotion/StoreLinks.h"
 #include "CrossPromotion/SwipeRefresh.h"
+#include "ads/AdsManager.h"
 #include "core/GameManager.h"
 #include "core/analytics/FirebaseEventHandler.h"
 #include "core/menu/MenuControllerDdl.h"
@@ -16,10 +17,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/ScrollRect.h"
-#if __has_include("ads/AdsManager.h")
-#include "ads/AdsManager.h"
-#define TORVANE_HAS_ADS 1
-#endif
 
 void MoreGamesMenu::Start() {
     engine::Ref<MoreGamesMenu> self(this);
@@ -60,9 +57,7 @@ void MoreGamesMenu::SetupUI() {
 
 void MoreGamesMenu::Back() {
     if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->CloseMenu(true);
-#ifdef TORVANE_HAS_ADS
     if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAfterFirstTime();
-#endif
 }
 
 void MoreGamesMenu::OnItemClick(const GameItem& item) {

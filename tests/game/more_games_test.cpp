@@ -135,6 +135,26 @@ TEST_F(MoreGamesTest, ApplesBuyAGameOnlyWhenThereAreEnough) {
     EXPECT_FALSE(Tile("rocket_run")->isUnlocked());
 }
 
+TEST_F(MoreGamesTest, AWatchedAdUnlocksTheGameTappedForGood) {
+    Boot();
+    Open();
+    Grid()->MoveToIndex(4);
+    game->StepFrames(2);
+    MoreGameItemNew* tile = Tile("tile_tower");
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(Shown(tile->watchAdBtn));
+    Press(tile->watchAdBtn);
+    // The tile shows another game before the reward arrives: the tapped game is unlocked.
+    tile->SetupItem(menu->controller->data()[0]);
+    game->Step(10);
+    EXPECT_TRUE(GameData::IsBool("isUnlock_tile_tower"));
+    EXPECT_FALSE(GameData::IsBool("isUnlock_bubble_pop"));
+    tile->SetupItem(menu->controller->data()[4]);
+    EXPECT_TRUE(tile->isUnlocked());
+    EXPECT_TRUE(Shown(tile->playBtn));
+    EXPECT_FALSE(Shown(tile->watchAdBtn));
+}
+
 TEST_F(MoreGamesTest, PlayHandsTheGameToTheLauncherOnlineOnly) {
     Boot();
     Open();
