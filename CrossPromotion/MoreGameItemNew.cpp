@@ -4,12 +4,11 @@
 
 #include "CrossPromotion/Glide.h"
 #include "CrossPromotion/MoreGameEvent.h"
-#include "ads/AdsManager.h"
+#include "CrossPromotion/MoreGamesMenu.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/localization/TextPro.h"
 #include "core/menu/MenuControllerDdl.h"
-#include "core/ui/LoadingPanel.h"
 #include "core/ui/Toast.h"
 #include "core/utils/Utils.h"
 #include "platform/engine/GameObject.h"
@@ -125,17 +124,7 @@ void MoreGameItemNew::OnPlay() {
 
 void MoreGameItemNew::OnWatchAd() {
     if (!_item || _item->gameId.empty()) return;
-    AdsManager* ads = AdsManager::FindInstance();
-    if (!ads) return;
-    if (LoadingPanel* panel = LoadingPanel::Instance()) panel->StartLoading(false);
-    // The game is the one tapped, even when this tile shows another game by the time the
-    // reward arrives; the unlock is stored at once either way.
-    const std::string id = _item->gameId;
-    engine::Ref<MoreGameItemNew> self(this);
-    ads->LoadAndShowRewardAd(AdTypeEnum::Rewarded, {}, [self, id] {
-        GameData::SetBool(UnlockKey(id), true);
-        if (self && self->_item && self->_item->gameId == id) self->Unlocked(self->watchAdBtn.get());
-    });
+    if (auto* menu = GetComponentInParent<MoreGamesMenu>()) menu->RequestAdUnlock(_item->gameId);
 }
 
 void MoreGameItemNew::OnApple() {

@@ -6,10 +6,14 @@
 #include "CrossPromotion/StoreLinks.h"
 #include "CrossPromotion/SwipeRefresh.h"
 #include "ads/AdsManager.h"
+#include "CrossPromotion/MoreGameItemNew.h"
+#include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/analytics/FirebaseEventHandler.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/remote/RcScriptable.h"
+#include "core/ui/LoadingPanel.h"
+#include "platform/engine/ui/RecyclingGridView.h"
 #include "core/utils/Utils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -34,6 +38,27 @@ void MoreGamesMenu::OnEnable() {
     LoadData();
     SetupUI();
     Utils::CheckInternet(true);
+}
+
+void MoreGamesMenu::OnDisable() { _pendingUnlock.reset(); }
+
+void MoreGamesMenu::RequestAdUnlock(const std::string& gameId) {
+    if (_pendingUnlock || gameId.empty()) return;
+    AdsManager* ads = AdsManager::FindInstance();
+    if (!ads) return;
+    _pendingUnlock = gameId;
+    const int serial = ++_unlockSerial;
+    engine::Ref<MoreGamesMenu> self(this);
+    auto current = [self, serial] { return self && self->_unlockSerial == serial && self->_pendingUnlock; };
+    if (LoadingPanel* panel = LoadingPanel::Instance()) panel->StartLoading(false, [self, current] {
+            if (current()) self->_pendingUnlock.reset();
+        });
+    ads->LoadAndShowRewardAd(AdTypeEnum::Rewarded, {}, [self, current, gameId] {
+        if (!current()) return;
+        self->_pendingUnlock.reset();
+        GameData::SetBool(MoreGameItemNew::UnlockKey(gameId), true);
+        if (self->controller && self->controller->grid) self->controller->grid->RefreshShownItems();
+    });
 }
 
 void MoreGamesMenu::OnDestroy() { MoreGameEvent::OnItemClick.Remove(this); }

@@ -2,6 +2,7 @@
 // The web-game catalogue screen: a grid of web games to unlock and play, refreshed by
 // pulling it down past its top.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "CrossPromotion/MoreGameDataNew.h"
@@ -33,12 +34,17 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
 
     void LoadData();
     void SetupUI();
     void OnItemClick(const GameItem& item);
+    // A rewarded-ad unlock of gameId, one at a time. A reward that arrives after the waiting
+    // overlay timed out or the screen closed is ignored.
+    void RequestAdUnlock(const std::string& gameId);
+    bool unlockPending() const { return _pendingUnlock.has_value(); }
 
     bool isRefreshing() const { return _isRefreshing; }
 
@@ -50,4 +56,6 @@ private:
     std::optional<MoreGameDataNew> _moreGameData;
     std::vector<GameItem> _gameItem;
     bool _isRefreshing = false;
+    std::optional<std::string> _pendingUnlock;
+    int _unlockSerial = 0;
 };

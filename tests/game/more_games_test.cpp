@@ -135,24 +135,30 @@ TEST_F(MoreGamesTest, ApplesBuyAGameOnlyWhenThereAreEnough) {
     EXPECT_FALSE(Tile("rocket_run")->isUnlocked());
 }
 
-TEST_F(MoreGamesTest, AWatchedAdUnlocksTheGameTappedForGood) {
+TEST_F(MoreGamesTest, AWatchedAdUnlocksTheGameForGoodOneRequestAtATime) {
     Boot();
     Open();
     Grid()->MoveToIndex(4);
     game->StepFrames(2);
-    MoreGameItemNew* tile = Tile("tile_tower");
-    ASSERT_NE(tile, nullptr);
-    ASSERT_TRUE(Shown(tile->watchAdBtn));
-    Press(tile->watchAdBtn);
-    // The tile shows another game before the reward arrives: the tapped game is unlocked.
-    tile->SetupItem(menu->controller->data()[0]);
+    ASSERT_NE(Tile("tile_tower"), nullptr);
+    ASSERT_TRUE(Shown(Tile("tile_tower")->watchAdBtn));
+    Press(Tile("tile_tower")->watchAdBtn);
+    EXPECT_TRUE(menu->unlockPending());
+    menu->RequestAdUnlock("ocean_dash");  // a second tap while one is pending
     game->Step(10);
+    EXPECT_FALSE(menu->unlockPending());
     EXPECT_TRUE(GameData::IsBool("isUnlock_tile_tower"));
-    EXPECT_FALSE(GameData::IsBool("isUnlock_bubble_pop"));
-    tile->SetupItem(menu->controller->data()[4]);
+    EXPECT_FALSE(GameData::IsBool("isUnlock_ocean_dash"));
+    MoreGameItemNew* tile = Tile("tile_tower");
     EXPECT_TRUE(tile->isUnlocked());
     EXPECT_TRUE(Shown(tile->playBtn));
     EXPECT_FALSE(Shown(tile->watchAdBtn));
+
+    // The screen closed before the reward came: nothing is unlocked.
+    menu->RequestAdUnlock("ocean_dash");
+    MenuControllerDdl::Instance()->CloseMenu(true);
+    game->Step(10);
+    EXPECT_FALSE(GameData::IsBool("isUnlock_ocean_dash"));
 }
 
 TEST_F(MoreGamesTest, PlayHandsTheGameToTheLauncherOnlineOnly) {
