@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Contract.h"
 #include "content/art/ArtKit.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/render/Texture.h"
@@ -32,7 +33,7 @@ void RegisterBaseArt() {
     art::RegisterGameArt();
     art::RegisterFxArt();
     for (const std::string& n : names) {
-        if (!engine::SpriteRegistry::Has(n)) engine::Log::Errorf("[Art] Sprite \"{}\" was not drawn", n);
+        if (!engine::SpriteRegistry::Has(n)) ContractBroken(fmt::format("[Art] Sprite \"{}\" was not drawn", n));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/Contract.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "core/JsonRead.h"
@@ -127,7 +128,7 @@ std::shared_ptr<const CircleData> CircleData::BuiltIn() {
     static const std::shared_ptr<const CircleData> table = [] {
         const std::optional<std::string> text = engine::Resources::LoadText(kCircleLevelsResource);
         std::optional<CircleData> parsed = text ? Parse(*text) : std::nullopt;
-        if (!parsed) engine::Log::Error("[CircleData] The built-in board levels could not be read.");
+        if (!parsed) ContractBroken("[CircleData] The built-in board levels could not be read.");
         return std::make_shared<const CircleData>(parsed.value_or(CircleData{}));
     }();
     return table;
