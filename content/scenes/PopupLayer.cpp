@@ -1,5 +1,7 @@
 // The popup layer: banner space at the bottom, the apple button at the top right, the gift
 // display of apples just earned, and the popups kept across scenes.
+#include "CrossPromotion/MoreGamesMenu.h"
+#include "content/scenes/MoreGamesScreens.h"
 #include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
@@ -83,6 +85,8 @@ GameObject* BuildPopupLayer() {
         BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
                     WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
 
+    MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
+
     GameObject* giftImage = nullptr;
     engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
     // Toasts and the waiting overlay sit above every popup.
@@ -90,11 +94,13 @@ GameObject* BuildPopupLayer() {
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
     layer->_menus.emplace_back(noInternet);
+    layer->_menus.emplace_back(moreGames);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
     layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());
     layer->giftPrefab = engine::Prefab::Get(kGiftEffect);
     layer->appleBtn = engine::Ref<GameObject>(appleBtn);
     layer->banner = engine::Ref<engine::RectTransform>(banner);
+    BuildCrossPromotionCanvas();
     return canvas;
 }
 
