@@ -86,6 +86,9 @@ GameObject* BuildPopupLayer() {
                     WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
 
     MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
+    Menu* shop = BuildShopMenu(canvas->transform());
+    Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
+    Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
 
     GameObject* giftImage = nullptr;
     engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
@@ -93,8 +96,8 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    layer->_menus.emplace_back(noInternet);
-    layer->_menus.emplace_back(moreGames);
+    for (Menu* menu : {static_cast<Menu*>(noInternet), static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations})
+        layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
     layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());
     layer->giftPrefab = engine::Prefab::Get(kGiftEffect);
