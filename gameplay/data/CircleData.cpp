@@ -15,7 +15,7 @@ using JsonRead::Json;
 
 namespace {
 
-constexpr std::array<const char*, CircleData::kDifficultyCount> kListNames = {"easy", "medium", "hard", "veryHard"};
+constexpr const auto& kListNames = kDifficultyNames;
 
 void AtMost(size_t count, size_t limit, const char* what) {
     if (count > limit) JsonRead::Fail(what, "at most " + std::to_string(limit) + " entries");

@@ -201,11 +201,11 @@ GameObject* GamePlayManager::LevelBoard(int d) {
 GameObject* GamePlayManager::StartWaveBoard(int s, int wave) {
     const RcNewWave& record = _gameManager->newWave;
     int m = 1;
-    if (wave > Threshold(record, "veryHard")) {
+    if (wave > Threshold(record, kDifficultyNames[Difficulty::VeryHard])) {
         m = 4;
-    } else if (wave > Threshold(record, "hard")) {
+    } else if (wave > Threshold(record, kDifficultyNames[Difficulty::Hard])) {
         m = 3;
-    } else if (wave > Threshold(record, "medium")) {
+    } else if (wave > Threshold(record, kDifficultyNames[Difficulty::Medium])) {
         m = 2;
     }
     const Waves* picked = SelectWave(std::min(s, m));
