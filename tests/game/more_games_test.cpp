@@ -120,7 +120,9 @@ TEST_F(MoreGamesTest, ApplesBuyAGameOnlyWhenThereAreEnough) {
     Press(tile->appleBtn);
     EXPECT_EQ(GameManager::Apple(), 150);
     EXPECT_FALSE(tile->isUnlocked());
-    EXPECT_TRUE(engine::Log::Contains("Menu AppleShop"));
+    // The apple shop opens over the catalogue.
+    ASSERT_EQ(MenuControllerDdl::Instance()->Type(), MenuType::AppleShop);
+    MenuControllerDdl::Instance()->CloseMenu(true);
 
     GameManager::set_Apple(250);
     Press(tile->appleBtn);
