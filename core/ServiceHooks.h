@@ -6,8 +6,6 @@
 #include <string>
 
 struct ServiceHooks {
-    // The store menu's own close action (the back key on IAP). Empty: the top popup closes.
-    static inline std::function<void()> closeStoreMenu;
     // The home screen refreshes its daily-reward dot. Empty: EventHandler::UpdateDot.
     static inline std::function<void()> refreshDailyRewardDot;
     // Launch work of the popup layer's first start, in this order. Empty: skipped.
@@ -16,7 +14,6 @@ struct ServiceHooks {
     static inline std::function<void()> checkForUpdateAtLaunch;   // InAppUpdateManager
 
     static void Reset() {
-        closeStoreMenu = {};
         refreshDailyRewardDot = {};
         notificationInit = {};
         launchAnalytics = {};

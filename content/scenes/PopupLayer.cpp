@@ -1,5 +1,7 @@
 // The popup layer: banner space at the bottom, the apple button at the top right, the gift
 // display of apples just earned, and the popups kept across scenes.
+#include "ads/IAPMenu.h"
+#include "ads/RemoveAdsMenu.h"
 #include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
@@ -83,6 +85,9 @@ GameObject* BuildPopupLayer() {
         BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
                     WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
 
+    IAPMenu* store = BuildStoreMenu(canvas->transform());
+    RemoveAdsMenu* removeAds = BuildRemoveAdsMenu(canvas->transform());
+
     GameObject* giftImage = nullptr;
     engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
     // Toasts and the waiting overlay sit above every popup.
@@ -90,6 +95,8 @@ GameObject* BuildPopupLayer() {
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
     layer->_menus.emplace_back(noInternet);
+    layer->_menus.emplace_back(store);
+    layer->_menus.emplace_back(removeAds);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
     layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());
     layer->giftPrefab = engine::Prefab::Get(kGiftEffect);

@@ -15,6 +15,13 @@ void BuildHomeScene();
 // The popup layer with its gift display, apple button, banner space and popups.
 engine::GameObject* BuildPopupLayer();
 class PlaceholderDialog;
+}  // namespace content
+class IAPMenu;
+class RemoveAdsMenu;
+namespace content {
+// The store menu's ad-free panel and the progress dialog of ad-free time (popup layer).
+IAPMenu* BuildStoreMenu(engine::Transform* parent);
+RemoveAdsMenu* BuildRemoveAdsMenu(engine::Transform* parent);
 // A dimmed dialog with a title, a body text and one button (confirm == close) or two.
 PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, MenuType type, WordIDs title, WordIDs body,
                                WordIDs confirm, WordIDs close, bool onPopupLayer);

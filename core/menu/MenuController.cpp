@@ -1,6 +1,7 @@
 #include "core/menu/MenuController.h"
 
 #include "ads/AdsManager.h"
+#include "ads/IAPMenu.h"
 
 #include "core/GameConstants.h"
 #include "core/menu/BtnType.h"
@@ -76,8 +77,8 @@ bool MenuController::HandlePopupBack(MenuType popup) {
             RefreshDailyRewardDot();
             return true;
         case MenuType::IAP:
-            if (ServiceHooks::closeStoreMenu) {
-                ServiceHooks::closeStoreMenu();
+            if (auto* store = dynamic_cast<IAPMenu*>(popups->GetMenu(MenuType::IAP))) {
+                store->CloseBtn();
             } else {
                 popups->CloseMenu(true);
             }

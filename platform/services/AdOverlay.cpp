@@ -104,6 +104,8 @@ void AdOverlay::Build() {
     bannerLabel_ = Label(banner, "Label", 40, {0.5f, 0.5f}, {1000, 120}, {0, 0});
     bannerLabel_->set_color({0.2f, 0.2f, 0.3f, 1});
     bannerRoot_ = banner->gameObject();
+    // A full-screen ad covers the banner too.
+    banner->SetAsFirstSibling();
 
     BuildConsentForm();
     ShowAd(false);
