@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/localization/TextPro.h"
 #include "core/menu/MenuControllerDdl.h"
+#include "gameplay/dialogs/CongratulationsMenu.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/tween/Shortcuts.h"
 #include "platform/engine/ui/Slider.h"
@@ -31,9 +32,12 @@ bool RemoveAdsMenu::CountWatchedAd() {
 
 void RemoveAdsMenu::ShowGranted(bool replaceTop) {
     MenuControllerDdl* popups = MenuControllerDdl::Instance();
-    if (!popups || !popups->MenuExist(MenuType::Congratulation)) return;
-    if (replaceTop) popups->SwitchMenu(MenuType::Congratulation);
-    else popups->OpenMenu(MenuType::Congratulation);
+    if (!popups) return;
+    const auto configure = [](Menu* menu) {
+        if (auto* dialog = dynamic_cast<CongratulationsMenu*>(menu)) dialog->ShowMenu(kGrantMinutes, {});
+    };
+    if (replaceTop) popups->SwitchMenu(MenuType::Congratulation, configure);
+    else popups->OpenMenu(MenuType::Congratulation, configure);
 }
 
 void RemoveAdsMenu::Start() {

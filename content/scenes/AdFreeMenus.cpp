@@ -55,6 +55,7 @@ IAPMenu* BuildStoreMenu(engine::Transform* parent) {
         engine::Ref<engine::Text>(ui::PlainLabel(bg2, "RemainingTimeTxt", "20:00", {600, 140}, {0, 0}, 96));
     menu->removeAdByAdBg2 = engine::Ref<GameObject>(bg2->gameObject());
     bg2->gameObject()->SetActive(false);
+    Animate(menu, p);
     return menu;
 }
 
@@ -82,6 +83,7 @@ RemoveAdsMenu* BuildRemoveAdsMenu(engine::Transform* parent) {
         engine::Ref<engine::Button>(ui::TextButton(p, "WatchAdsBtn", WordIDs::WatchAd, {560, 150}, {0, -170}, "ui/button_green", 54));
     menu->noThanksBtn =
         engine::Ref<engine::Button>(ui::TextButton(p, "NoThanksBtn", WordIDs::NoThanksID, {420, 120}, {0, -330}, "ui/button_red", 48));
+    Animate(menu, p);
     return menu;
 }
 

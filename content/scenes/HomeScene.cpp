@@ -35,7 +35,8 @@ PlaceholderMainMenu* BuildMainMenu(engine::Transform* parent) {
     return menu;
 }
 
-// The panel pops in and fades out; the dialog closes once the fade has finished.
+}  // namespace
+
 void Animate(Menu* menu, engine::Transform* panel) {
     auto* tween = panel->gameObject()->AddComponent<TweenUI>();
     tween->_onEnable = {0.25f, 0, {0.7f, 0.7f, 1}, {1, 1, 1}, AnimationTypes::Scale, engine::Ease::OutBack, {}};
@@ -44,8 +45,6 @@ void Animate(Menu* menu, engine::Transform* panel) {
     tweening->_objectToAnimate.emplace_back(tween);
     menu->_useAnimation = true;
 }
-
-}  // namespace
 
 PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, MenuType type, WordIDs title,
                                WordIDs body, WordIDs confirm, WordIDs close, bool onPopupLayer) {

@@ -1,7 +1,9 @@
 // The popup layer: banner space at the bottom, the apple button at the top right, the gift
 // display of apples just earned, and the popups kept across scenes.
+#include "CrossPromotion/MoreGamesMenu.h"
 #include "ads/IAPMenu.h"
 #include "ads/RemoveAdsMenu.h"
+#include "content/scenes/MoreGamesScreens.h"
 #include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
@@ -87,6 +89,10 @@ GameObject* BuildPopupLayer() {
 
     IAPMenu* store = BuildStoreMenu(canvas->transform());
     RemoveAdsMenu* removeAds = BuildRemoveAdsMenu(canvas->transform());
+    MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
+    Menu* shop = BuildShopMenu(canvas->transform());
+    Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
+    Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
 
     GameObject* giftImage = nullptr;
     engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
@@ -94,14 +100,15 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    layer->_menus.emplace_back(noInternet);
-    layer->_menus.emplace_back(store);
-    layer->_menus.emplace_back(removeAds);
+    for (Menu* menu : {static_cast<Menu*>(noInternet), static_cast<Menu*>(store), static_cast<Menu*>(removeAds),
+                       static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations})
+        layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
     layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());
     layer->giftPrefab = engine::Prefab::Get(kGiftEffect);
     layer->appleBtn = engine::Ref<GameObject>(appleBtn);
     layer->banner = engine::Ref<engine::RectTransform>(banner);
+    BuildCrossPromotionCanvas();
     return canvas;
 }
 

@@ -3,6 +3,10 @@
 #include "core/menu/MenuType.h"
 #include "core/localization/WordIDs.h"
 
+class IAPMenu;
+class Menu;
+class RemoveAdsMenu;
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -14,11 +18,16 @@ void BuildStartupScene();
 void BuildHomeScene();
 // The popup layer with its gift display, apple button, banner space and popups.
 engine::GameObject* BuildPopupLayer();
+// The canvas of the promotion popups (kept across scenes; built once).
+engine::GameObject* BuildCrossPromotionCanvas();
 class PlaceholderDialog;
-}  // namespace content
-class IAPMenu;
-class RemoveAdsMenu;
-namespace content {
+// The panel pops in and fades out; the dialog closes once the fade has finished.
+void Animate(Menu* menu, engine::Transform* panel);
+// The knife shop's object on the popup layer (its service runs while its screen is hidden),
+// and the knife-unlock and congratulations dialogs.
+Menu* BuildShopMenu(engine::Transform* parent);
+Menu* BuildKnifeUnlockDialog(engine::Transform* parent);
+Menu* BuildCongratulationsDialog(engine::Transform* parent);
 // The store menu's ad-free panel and the progress dialog of ad-free time (popup layer).
 IAPMenu* BuildStoreMenu(engine::Transform* parent);
 RemoveAdsMenu* BuildRemoveAdsMenu(engine::Transform* parent);

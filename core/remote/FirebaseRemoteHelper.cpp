@@ -29,7 +29,7 @@ using engine::services::ConfigDefault;
 using JsonRead::Json;
 
 [[noreturn]] void Refuse(std::string_view key, std::string_view text, std::string_view expected) {
-    throw std::invalid_argument(fmt::format("{}: \"{}\" is not {}", key, text, expected));
+    throw std::invalid_argument(fmt::format("{}: \"{}\" is not {}", key, engine::Log::Excerpt(text), expected));
 }
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
@@ -108,14 +108,14 @@ void FirebaseRemoteHelper::Awake() {
 }
 
 void FirebaseRemoteHelper::log(std::string_view message) {
-    engine::Log::Info(fmt::format("<color=#FFEA4C>[RC]</color> {}", message));
+    engine::Log::Info(fmt::format("<color=#FFEA4C>[RC]</color> {}", engine::Log::Excerpt(message)));
 }
 
 void FirebaseRemoteHelper::TryCatch(std::string_view key, const std::function<void()>& action) {
     try {
         action();
     } catch (const std::exception& e) {
-        engine::Log::Info(fmt::format("{}: {}", key, e.what()));
+        engine::Log::Info(fmt::format("{}: {}", key, engine::Log::Excerpt(e.what(), 200)));
     }
 }
 

@@ -285,6 +285,8 @@ TEST_F(AdsFlowTest, TheThirdRewardedAdFromTheStoreGrantsTwentyMinutesWithoutAds)
         }
     }
     EXPECT_EQ(GameData::RemoveAdCount(), 3);
+    EXPECT_EQ(popups->Type(), MenuType::Congratulation);  // in place of the progress dialog
+    EXPECT_EQ(popups->Stack().size(), 2u);
     EXPECT_TRUE(GameData::TemRemoveAd());
     EXPECT_FALSE(ads().isBannerAdShow);
     EXPECT_FALSE(Presenter().Banner() && Presenter().Banner()->visible);

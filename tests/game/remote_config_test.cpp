@@ -257,6 +257,20 @@ TEST_F(RemoteHelper, ThePublishedConsoleAppliesEveryKey) {
     EXPECT_FALSE(engine::PlayerPrefs::GetString(FirebaseRemoteHelper::kNotificationDataKey).empty());
 }
 
+// Long values, taken or refused, show in the log as a short excerpt.
+TEST_F(RemoteHelper, TheLogShowsOnlyAnExcerptOfAnyValue) {
+    std::string text;
+    const auto console = engine::Resources::RemotePath("console.json");
+    ASSERT_TRUE(console && engine::Files::ReadAllText(*console, text));
+    std::map<std::string, std::string> values;
+    const Json published = Json::parse(text);
+    for (const auto& [key, value] : published.items()) values[key] = "[" + std::string(60000, '7') + "]";
+    values["torvane_notification_data"] = std::string(60000, 'n');
+    engine::Log::ClearCaptured();
+    ASSERT_TRUE(Launch(values));
+    for (const auto& line : engine::Log::Captured()) EXPECT_LT(line.text.size(), 400u) << line.text.substr(0, 80);
+}
+
 TEST_F(RemoteHelper, OneInvalidValueLeavesItsTargetAndEveryOtherKeyApplies) {
     std::string text;
     const auto console = engine::Resources::RemotePath("console.json");
@@ -288,7 +302,23 @@ TEST_F(RemoteHelper, ARefusedLevelTableNeverReplacesTheLastGoodFile) {
     ASSERT_TRUE(engine::Files::ReadAllText(file, written));
     EXPECT_EQ(written, kGoodTable);
 
-    const char* refused[] = {
+    // A table whose easy list is list, with good lists for the other difficulties.
+    const auto withEasy = [](const std::string& list) {
+        return R"({"easy":)" + list +
+               R"(,"medium":[{"totalKnifeCount":6}],"hard":[{"totalKnifeCount":6}],"veryHard":[{"totalKnifeCount":6}]})";
+    };
+    const auto numbers = [](int count, const std::string& each) {
+        std::string out = "[";
+        for (int i = 0; i < count; ++i) out += (i ? "," : "") + each;
+        return out + "]";
+    };
+    const std::string refused[] = {
+        // More than a board can hold or play.
+        withEasy(R"([{"totalKnifeCount":6,"knives":)" + numbers(2000, "1") + "}]"),
+        withEasy(R"([{"totalKnifeCount":6,"apples":)" + numbers(20000, "1") + "}]"),
+        withEasy(R"([{"totalKnifeCount":20000}])"),
+        withEasy(R"([{"totalKnifeCount":6,"rotations":)" + numbers(5000, R"({"time":1,"z":90})") + "}]"),
+        withEasy(numbers(5000, R"({"totalKnifeCount":6})")),
         "{\"easy\": [",
         "[]",
         R"({"easy":[{"totalKnifeCount":6}],"medium":[{"totalKnifeCount":6}],"hard":[{"totalKnifeCount":6}]})",
@@ -298,8 +328,8 @@ TEST_F(RemoteHelper, ARefusedLevelTableNeverReplacesTheLastGoodFile) {
         R"({"easy":[{"totalKnifeCount":6,"rotations":[{"time":-1,"z":90}]}],"medium":[{"totalKnifeCount":6}],"hard":[{"totalKnifeCount":6}],"veryHard":[{"totalKnifeCount":6}]})",
         "",
     };
-    for (const char* table : refused) {
-        SCOPED_TRACE(table);
+    for (const std::string& table : refused) {
+        SCOPED_TRACE(table.substr(0, 80));
         ASSERT_TRUE(Launch({{"torvane_circle_data", table}}));
         ASSERT_TRUE(engine::Files::ReadAllText(file, written));
         EXPECT_EQ(written, kGoodTable);
