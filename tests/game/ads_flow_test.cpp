@@ -14,6 +14,7 @@
 #include "core/menu/MenuControllerDdl.h"
 #include "core/startup/Loading.h"
 #include "core/timing/Timer.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -23,6 +24,7 @@
 #include "platform/services/admob/Consent.h"
 #include "platform/services/admob/MobileAds.h"
 #include "platform/services/applovin/MaxSdk.h"
+#include "platform/services/firebase/Analytics.h"
 #include "platform/services/net/Reachability.h"
 #include "tests/support/Harness.h"
 
@@ -34,6 +36,12 @@ sv::FullScreenAdPresenter& Presenter() { return sv::FullScreenAdPresenter::Insta
 
 size_t AdMobRequests() { return sv::MobileAds::Instance().Requests().size(); }
 size_t MaxRequests() { return sv::MaxSdk::Instance().Requests().size(); }
+
+bool SentEvent(const std::string& name) {
+    for (const auto& e : sv::Analytics::Instance().Events())
+        if (e.name == name) return true;
+    return false;
+}
 
 std::string Shot(const std::string& name) { return (std::filesystem::temp_directory_path() / name).string(); }
 
@@ -191,6 +199,11 @@ TEST_F(AdsFlowTest, ARewardIsPaidOnceAndOnlyWhenTheNetworkReportsItEarned) {
             h_->Step(1);
         }
         EXPECT_EQ(paid, c.paid);
+        if (!c.appLovinPrimary && c.outcome != Case::NoFill) {
+            // AdMob's ad life cycle reaches analytics (AppLovin sends none).
+            for (const char* event : {"Rewarded_Ad_Loaded", "Rewarded_Ad_Opened", "Rewarded_Ad_Closed"})
+                EXPECT_TRUE(SentEvent(event)) << event;
+        }
         // The next preload follows a completed show; a later reward never pays this request again.
         h_->Step(5);
         EXPECT_EQ(paid, c.paid);
@@ -283,6 +296,7 @@ TEST_F(AdsFlowTest, TheThirdRewardedAdFromTheStoreGrantsTwentyMinutesWithoutAds)
             EXPECT_EQ(popups->Type(), MenuType::RemoveAd);
             EXPECT_EQ(store->remainingAdTxt->text(), "x" + std::to_string(2 - i));
         }
+        if (i == 0) ASSERT_TRUE(h_->Screenshot(Shot("torvane_remove_ads.png")));
     }
     EXPECT_EQ(GameData::RemoveAdCount(), 3);
     EXPECT_EQ(popups->Type(), MenuType::Congratulation);  // in place of the progress dialog
@@ -306,6 +320,12 @@ TEST_F(AdsFlowTest, TheThirdRewardedAdFromTheStoreGrantsTwentyMinutesWithoutAds)
     h_->Step(3);
     EXPECT_FALSE(store->offer().pending());
     EXPECT_FALSE(Presenter().IsShowing());
+
+    // The deadline passes while the panel is open: the watch button is back within a frame.
+    Timer::SetNextTime("RemoveAdTime", engine::Clock::Now().AddSeconds(-1));
+    h_->StepFrames(1);
+    EXPECT_TRUE(store->removeAdByAdBg1->activeSelf());
+    EXPECT_FALSE(store->removeAdByAdBg2->activeSelf());
 }
 
 }  // namespace

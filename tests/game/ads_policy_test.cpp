@@ -450,3 +450,53 @@ TEST(AdContractTest, SlotsAndNetworksReadAsTheirNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdsPolicyTest, TheBreakOverlayPrecedesTheInterstitialOnlyWhenTheGatesLetItThrough) {
+    engine::GameObject* host = engine::GameObject::Create("LoadingPanel");
+    auto* panel = host->AddComponent<LoadingPanel>();
+    panel->loadingBreak = engine::Ref<engine::GameObject>(engine::GameObject::Create("Break", host->transform()));
+    admob->interstitialReady = {kMain};
+    GameData::set_Wave(1);
+    ads->ShowInterstitialAdWithBreak();
+    Step(1.5);
+    EXPECT_FALSE(panel->isActive());
+    EXPECT_FALSE(admob->Called(Call("ShowInterstitialAd", kMain)));
+    GameData::set_Wave(5);
+    ads->ShowInterstitialAdWithBreak();
+    EXPECT_TRUE(panel->isActive());
+    Step(0.9);
+    EXPECT_FALSE(admob->Called(Call("ShowInterstitialAd", kMain)));
+    Step(0.2);
+    EXPECT_TRUE(admob->Called(Call("ShowInterstitialAd", kMain)));
+}
+
+TEST_F(AdsPolicyTest, AdFreeGrantsExtendTheLaterDeadlineAndCountdownsShowHours) {
+    const engine::DateTime now = engine::Clock::Now();
+    ads->OnAdShow(AdNetwork::AdMob, AdType::Banner, AdTypeEnum::BannerAd, "on screen");
+    AdsManager::GrantAdFreeTime(engine::TimeSpan::FromMinutes(20));
+    EXPECT_EQ(Timer::NextTime("RemoveAdTime"), now.AddMinutes(20));
+    EXPECT_TRUE(admob->Called(Call("DestroyBannerAd", AdTypeEnum::None)));
+    // A grant during ad-free time adds to it instead of replacing a later deadline.
+    Timer::SetNextTime("RemoveAdTime", now.AddHours(2));
+    AdsManager::GrantAdFreeTime(engine::TimeSpan::FromMinutes(20));
+    EXPECT_EQ(Timer::NextTime("RemoveAdTime"), now.AddHours(2).AddMinutes(20));
+    // A deadline long past counts from now.
+    Timer::SetNextTime("RemoveAdTime", now.AddDays(-3));
+    AdsManager::GrantAdFreeTime(engine::TimeSpan::FromMinutes(15));
+    EXPECT_EQ(Timer::NextTime("RemoveAdTime"), now.AddMinutes(15));
+
+    struct Case {
+        engine::TimeSpan left;
+        const char* shown;
+    };
+    for (const Case& c : {Case{engine::TimeSpan(0, 0, 20, 0), "20:00"}, Case{engine::TimeSpan(0, 0, 5, 0), "05:00"},
+                          Case{engine::TimeSpan(0, 0, 0, 59), "00:59"}, Case{engine::TimeSpan(0, 1, 0, 0), "1:00:00"},
+                          Case{engine::TimeSpan(1, 2, 3, 4), "26:03:04"}, Case{engine::TimeSpan::Zero(), "00:00"},
+                          Case{engine::TimeSpan(0, 0, -1, 0), "00:00"}}) {
+        EXPECT_EQ(AdsManager::AdFreeCountdown(c.left), c.shown);
+    }
+}
+
+}  // namespace
