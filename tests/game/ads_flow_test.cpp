@@ -31,6 +31,7 @@
 namespace {
 
 namespace sv = engine::services;
+using sv::CallScript;
 
 sv::FullScreenAdPresenter& Presenter() { return sv::FullScreenAdPresenter::Instance(); }
 
@@ -88,6 +89,20 @@ TEST_F(AdsFlowTest, AnOnlineStartReachesHomeThroughTheNetworksAndTheEntryInterst
     // The secondary network preloads 8 s after its own start.
     h_->Step(10);
     EXPECT_TRUE(engine::Log::Contains("Ad Loaded - Network: AppLovin Type: Rewarded"));
+}
+
+TEST_F(AdsFlowTest, HomeReachedByTheTimeCapStillStartsTheNetworks) {
+    harness::Config config;
+    config.boot = false;
+    Boot(config);
+    sv::Services::Get().Script().Set("remoteConfig", "fetch", CallScript::Never());
+    h_->host().Boot(nullptr);
+    ASSERT_TRUE(h_->StepUntil([&] { return h_->activeScene() == 1; }, 10));
+    EXPECT_GT(engine::Time::time(), 7.0);  // step 4 never ran
+    EXPECT_FALSE(engine::Log::Contains("calling 4 func"));
+    ASSERT_TRUE(h_->StepUntil([] { return engine::Log::Contains("Admob Initialization complete"); }, 3));
+    h_->Step(2);
+    EXPECT_TRUE(ads().isBannerAdShow);
 }
 
 TEST_F(AdsFlowTest, AnOfflineStartAsksForNoAdAndStartsTheNetworksOnceOnline) {
