@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class Menu;
 
 namespace content {
 

@@ -11,6 +11,7 @@
 #include "core/ui/LoadingPanel.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/ServiceHooks.h"
+#include "home/MainMenu.h"
 #include "platform/engine/ui/Input.h"
 
 namespace {
@@ -20,11 +21,7 @@ void InterstitialAfterClosedMenu() {
 }
 
 void RefreshDailyRewardDot() {
-    if (ServiceHooks::refreshDailyRewardDot) {
-        ServiceHooks::refreshDailyRewardDot();
-        return;
-    }
-    EventHandler::InvokeUpdateDot();
+    if (MainMenu* home = MainMenu::Instance()) home->UpdateDailyRewardDot();
 }
 
 bool WaitingOverlayShows() {

@@ -46,7 +46,7 @@ bool TakePositive(int value, int& target) {
     return true;
 }
 
-std::string InAppAppleData() { return Json::array({60, 150, 250, 500, 1000, 2000}).dump(); }
+std::string InAppAppleData() { return Json(FirebaseRemoteHelper::InAppAppleAmounts()).dump(); }
 
 std::string InAppNewWaves() {
     RcNewWave wave;
@@ -57,6 +57,11 @@ std::string InAppNewWaves() {
 }
 
 }  // namespace
+
+const std::vector<int>& FirebaseRemoteHelper::InAppAppleAmounts() {
+    static const std::vector<int> amounts{60, 150, 250, 500, 1000, 2000};
+    return amounts;
+}
 
 std::vector<std::pair<std::string, ConfigDefault>> FirebaseRemoteHelper::InAppDefaults() {
     std::vector<std::pair<std::string, ConfigDefault>> d;
