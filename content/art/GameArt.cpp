@@ -61,7 +61,7 @@ void DrawBoard(Painter& p, const WoodLook& w, uint32_t seed) {
 }
 
 void Board(const std::string& name, const WoodLook& w, uint32_t seed) {
-    AddSprite(name, kBoardPx, kBoardPx, [&w, seed](Painter& p) { DrawBoard(p, w, seed); });
+    AddSprite(name, kBoardPx, kBoardPx, [w, seed](Painter& p) { DrawBoard(p, w, seed); });
 }
 
 void BoardPiece(int index) {

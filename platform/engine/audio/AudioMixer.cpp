@@ -6,6 +6,10 @@ namespace engine {
 
 namespace {
 float Volume(float v) { return std::clamp(v, 0.0f, 1.0f); }
+// A clip made on first use is made by the caller, never by the device's callback.
+void Prepare(const AudioClipPtr& clip) {
+    if (clip) clip->samples();
+}
 }  // namespace
 
 AudioMixer::AudioMixer(size_t maxOneShots) : maxOneShots_(std::max<size_t>(1, maxOneShots)) {}
@@ -43,6 +47,7 @@ void AudioMixer::Record(AudioRequest::Kind kind, const AudioClipPtr& clip, float
 }
 
 void AudioMixer::PlayMusic(AudioClipPtr clip, float volume, bool loop) {
+    Prepare(clip);
     std::lock_guard lock(mutex_);
     Record(AudioRequest::Kind::Music, clip, volume);
     music_ = {std::move(clip), 0, Volume(volume)};
@@ -97,6 +102,7 @@ AudioClipPtr AudioMixer::MusicClip() const {
 
 void AudioMixer::PlayOneShot(AudioClipPtr clip, float volume) {
     if (!clip) return;
+    Prepare(clip);
     std::lock_guard lock(mutex_);
     Record(AudioRequest::Kind::OneShot, clip, volume);
     if (oneShots_.size() >= maxOneShots_) oneShots_.erase(oneShots_.begin());
@@ -115,6 +121,7 @@ int AudioMixer::ActiveOneShots() const {
 
 void AudioMixer::PlayLoop(AudioClipPtr clip, float volume) {
     if (!clip) return;
+    Prepare(clip);
     std::lock_guard lock(mutex_);
     Record(AudioRequest::Kind::Loop, clip, volume);
     loop_ = {std::move(clip), 0, Volume(volume)};
