@@ -1,5 +1,7 @@
 #include "core/analytics/FirebaseEventHandler.h"
 
+#include "ads/AdsManager.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -86,7 +88,7 @@ bool FirebaseEventHandler::IsServiceAvailable() {
     return engine::services::FirebaseApp::Instance().IsDefaultAppAvailable();
 }
 
-bool FirebaseEventHandler::IsTestMode() { return ServiceHooks::isAdTestMode && ServiceHooks::isAdTestMode(); }
+bool FirebaseEventHandler::IsTestMode() { return AdsManager::TestMode(); }
 
 void FirebaseEventHandler::Awake() {
     Singleton<FirebaseEventHandler>::Awake();
@@ -363,10 +365,12 @@ void FirebaseEventHandler::RewardedAdComplete(const engine::services::AdValue* v
 
 void FirebaseEventHandler::TrackAd(std::string_view adFormat, const engine::services::AdValue* v, std::string_view adUnitId,
                                    const engine::services::ResponseInfo* responseInfo) {
-    if (IsTestMode() || !v || adUnitId.empty() || !responseInfo || !IsServiceAvailable()) return;
+    if (IsTestMode() || !v || adUnitId.empty() || !responseInfo) return;
     try {
         const double value = Units(*v);
+        // Counted whatever the service's state: later "revenue" parameters report the whole sum.
         GameData::set_TotalRevenue(GameData::TotalRevenue() + value);
+        if (!IsServiceAvailable()) return;
         std::vector<Parameter> parameters{Parameter("ad_format", std::string(adFormat)), Parameter("value", value),
                                           Parameter("currency", v->currencyCode),
                                           Parameter("precision", static_cast<int>(v->precision)),

@@ -1,5 +1,7 @@
 #include "core/menu/MenuController.h"
 
+#include "ads/AdsManager.h"
+
 #include "core/GameConstants.h"
 #include "core/menu/BtnType.h"
 #include "core/EventHandler.h"
@@ -8,20 +10,17 @@
 #include "core/ui/LoadingPanel.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/ServiceHooks.h"
+#include "home/MainMenu.h"
 #include "platform/engine/ui/Input.h"
 
 namespace {
 
 void InterstitialAfterClosedMenu() {
-    if (ServiceHooks::showInterstitialAfterFirstTime) ServiceHooks::showInterstitialAfterFirstTime();
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAfterFirstTime();
 }
 
 void RefreshDailyRewardDot() {
-    if (ServiceHooks::refreshDailyRewardDot) {
-        ServiceHooks::refreshDailyRewardDot();
-        return;
-    }
-    EventHandler::InvokeUpdateDot();
+    if (MainMenu* home = MainMenu::Instance()) home->UpdateDailyRewardDot();
 }
 
 bool WaitingOverlayShows() {
@@ -74,11 +73,7 @@ bool MenuController::HandlePopupBack(MenuType popup) {
             RefreshDailyRewardDot();
             return true;
         case MenuType::IAP:
-            if (ServiceHooks::closeStoreMenu) {
-                ServiceHooks::closeStoreMenu();
-            } else {
-                popups->CloseMenu(true);
-            }
+            popups->CloseMenu(true);
             return true;
         case MenuType::MoreGames:
             popups->CloseMenu(true);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "ads/AdsManager.h"
 #include "core/GameConstants.h"
 #include "ads/AdsRcDataScriptable.h"
 #include "core/GameData.h"
@@ -28,7 +29,7 @@ using engine::services::ConfigDefault;
 using JsonRead::Json;
 
 [[noreturn]] void Refuse(std::string_view key, std::string_view text, std::string_view expected) {
-    throw std::invalid_argument(fmt::format("{}: \"{}\" is not {}", key, text, expected));
+    throw std::invalid_argument(fmt::format("{}: \"{}\" is not {}", key, engine::Log::Excerpt(text), expected));
 }
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
@@ -45,7 +46,7 @@ bool TakePositive(int value, int& target) {
     return true;
 }
 
-std::string InAppAppleData() { return Json::array({60, 150, 250, 500, 1000, 2000}).dump(); }
+std::string InAppAppleData() { return Json(FirebaseRemoteHelper::InAppAppleAmounts()).dump(); }
 
 std::string InAppNewWaves() {
     RcNewWave wave;
@@ -56,6 +57,11 @@ std::string InAppNewWaves() {
 }
 
 }  // namespace
+
+const std::vector<int>& FirebaseRemoteHelper::InAppAppleAmounts() {
+    static const std::vector<int> amounts{60, 150, 250, 500, 1000, 2000};
+    return amounts;
+}
 
 std::vector<std::pair<std::string, ConfigDefault>> FirebaseRemoteHelper::InAppDefaults() {
     std::vector<std::pair<std::string, ConfigDefault>> d;
@@ -107,14 +113,14 @@ void FirebaseRemoteHelper::Awake() {
 }
 
 void FirebaseRemoteHelper::log(std::string_view message) {
-    engine::Log::Info(fmt::format("<color=#FFEA4C>[RC]</color> {}", message));
+    engine::Log::Info(fmt::format("<color=#FFEA4C>[RC]</color> {}", engine::Log::Excerpt(message)));
 }
 
 void FirebaseRemoteHelper::TryCatch(std::string_view key, const std::function<void()>& action) {
     try {
         action();
     } catch (const std::exception& e) {
-        engine::Log::Info(fmt::format("{}: {}", key, e.what()));
+        engine::Log::Info(fmt::format("{}: {}", key, engine::Log::Excerpt(e.what(), 200)));
     }
 }
 
@@ -233,6 +239,9 @@ void FirebaseRemoteHelper::PositiveInt(const char* key, const char* label, int& 
 }
 
 void FirebaseRemoteHelper::RcAdsData() {
+    AdsManager* ads = AdsManager::FindInstance();
+    // The ad layer's own asset receives the remote values.
+    if (ads) adsRcDataScriptable = ads->adsRcDataScriptable;
     if (!adsRcDataScriptable) adsRcDataScriptable = std::make_shared<AdsRcDataScriptable>();
     AdsRcDataScriptable& asset = *adsRcDataScriptable;
     AdRcData& rcData = asset.rcData;
@@ -261,10 +270,11 @@ void FirebaseRemoteHelper::RcAdsData() {
         if (networks.empty()) return;
         rcData.adNetworks = std::move(networks);
         RcPrefData::set_RcAdData(Json(rcData).dump());
-        if (setAdData) setAdData();
+        if (ads) ads->SetAdData();
         log("Ad Data " + text);
     });
     AlwaysBool("torvane_is_show_app_open", "IsShowAppOpen", asset.isShowAppOpen);
+    if (ads) ads->interstitialShowTime = interstitialShowTime;
 }
 
 void FirebaseRemoteHelper::RcData() {

@@ -16,8 +16,13 @@ namespace {
 
 constexpr std::array<const char*, CircleData::kDifficultyCount> kListNames = {"easy", "medium", "hard", "veryHard"};
 
-std::vector<float> Angles(const Json& j, const char* what) {
+void AtMost(size_t count, size_t limit, const char* what) {
+    if (count > limit) JsonRead::Fail(what, "at most " + std::to_string(limit) + " entries");
+}
+
+std::vector<float> Angles(const Json& j, const char* what, size_t limit) {
     if (!j.is_array()) JsonRead::Fail(what, "a list of numbers");
+    AtMost(j.size(), limit, what);
     std::vector<float> out;
     out.reserve(j.size());
     for (const Json& e : j) out.push_back(JsonRead::Float(e, what));
@@ -38,13 +43,18 @@ CircleLevel ReadLevel(const Json& j) {
     JsonRead::Object(j, "level");
     CircleLevel level;
     JsonRead::Field(j, "totalKnifeCount", level.totalKnifeCount);
-    if (level.totalKnifeCount < 0) JsonRead::Fail("totalKnifeCount", "zero or more");
+    if (level.totalKnifeCount < 0 || level.totalKnifeCount > CircleData::kMaxKnivesToThrow) {
+        JsonRead::Fail("totalKnifeCount", "0 to " + std::to_string(CircleData::kMaxKnivesToThrow));
+    }
     if (auto it = j.find("rotations"); it != j.end() && !it->is_null()) {
         if (!it->is_array()) JsonRead::Fail("rotations", "a list");
+        AtMost(it->size(), CircleData::kMaxRotationSteps, "rotations");
         for (const Json& r : *it) level.rotations.push_back(ReadRotation(r));
     }
-    JsonRead::Field(j, "knives", level.knives, Angles);
-    JsonRead::Field(j, "apples", level.apples, Angles);
+    JsonRead::Field(j, "knives", level.knives,
+                    [](const Json& v, const char* what) { return Angles(v, what, CircleData::kMaxStuckKnives); });
+    JsonRead::Field(j, "apples", level.apples,
+                    [](const Json& v, const char* what) { return Angles(v, what, CircleData::kMaxApples); });
     return level;
 }
 
@@ -60,6 +70,12 @@ ListResult ReadList(const Json& table, const char* name) {
     if (!it->is_array()) {
         engine::Log::Warningf("[CircleData] The list \"{}\" is not a list; it is left empty.", name);
         out.dropped = 1;
+        return out;
+    }
+    if (it->size() > CircleData::kMaxLevelsPerList) {
+        engine::Log::Warningf("[CircleData] The list \"{}\" holds {} levels, more than {}; it is left empty.", name,
+                              it->size(), CircleData::kMaxLevelsPerList);
+        out.dropped = static_cast<int>(it->size());
         return out;
     }
     for (size_t i = 0; i < it->size(); ++i) {

@@ -27,6 +27,13 @@ public:
 class CircleData {
 public:
     static constexpr int kDifficultyCount = 4;
+    // What one board can hold and play (the built-in table stays far below): a level or a
+    // list beyond these does not validate, so a remote table carrying one is refused.
+    static constexpr size_t kMaxStuckKnives = 24;
+    static constexpr size_t kMaxApples = 16;
+    static constexpr int kMaxKnivesToThrow = 40;
+    static constexpr size_t kMaxRotationSteps = 32;
+    static constexpr size_t kMaxLevelsPerList = 100;
 
     std::vector<CircleLevel> easy;
     std::vector<CircleLevel> medium;

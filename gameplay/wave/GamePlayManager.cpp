@@ -1,5 +1,7 @@
 #include "gameplay/wave/GamePlayManager.h"
 
+#include "ads/AdsManager.h"
+
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -18,10 +20,13 @@
 #include "core/ui/TextAnimation.h"
 #include "core/localization/TextPro.h"
 #include "core/utils/Utils.h"
+#include "home/KnifeItem.h"
+#include "home/ShopMenu.h"
 #include "gameplay/board/Circle.h"
 #include "gameplay/data/CircleData.h"
 #include "gameplay/GameplaySupport.h"
 #include "gameplay/knife/Knife.h"
+#include "gameplay/dialogs/KnifeUnlockMenu.h"
 #include "gameplay/knife/KnifeCounter.h"
 #include "gameplay/wave/WaveHooks.h"
 #include "platform/engine/Engine.h"
@@ -120,7 +125,7 @@ void GamePlayManager::Start() {
     manager->SetRatingIndex();
     RestartInterstitial();
     manager->isShowNoThanksAd = false;
-    if (WaveHooks::preloadRewardedAd) WaveHooks::preloadRewardedAd();
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->LoadRewardedAd(AdTypeEnum::Rewarded);
     if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
         analytics->FirebaseAnalyticEvent(AnalyticsEvent::SelectedKnife, "SelectedKnife", GameManager::SelectedKnife());
 }
@@ -131,11 +136,7 @@ void GamePlayManager::RestartInterstitial() {
     if (manager->gameRestartCount < manager->showAdOnRestart.restartAdCount) return;
     manager->gameRestartCount = 0;
     if (!manager->showAdOnRestart.isShowAdOnRestart) return;
-    if (WaveHooks::showRestartInterstitial) {
-        WaveHooks::showRestartInterstitial();
-    } else {
-        engine::Log::Info("[GamePlayManager] The restart interstitial is due; no ad layer is running.");
-    }
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAd(AdTypeEnum::Interstitial);
 }
 
 void GamePlayManager::StartGame() {
@@ -272,8 +273,12 @@ void GamePlayManager::SpawnCircle() {
             board = LevelBoard(WaveDifficultyIndex(wave));
         }
     } else {
-        if (s == 1 && collectionCount && WaveHooks::knifeCollectionCount)
-            collectionCount->set_text(std::to_string(WaveHooks::knifeCollectionCount()));
+        if (s == 1 && collectionCount) {
+            if (ShopMenu* shop = ShopMenu::Instance()) {
+                shop->EnsureReady();
+                collectionCount->set_text(std::to_string(shop->knifeCollections.size()));
+            }
+        }
         board = BoardByRules(s, wave);
     }
     if (!board) board = LevelBoard(0);
@@ -433,17 +438,18 @@ void GamePlayManager::ShowKnifeUnlockAndGameOver() {
         isShowKnifeUnlock = false;
         Ref<GamePlayManager> self(this);
         const std::string category = categoryId;
-        popups->SwitchMenu(MenuType::KnifeUnlock, [self, category](Menu* menu) {
-            if (!WaveHooks::configureKnifeUnlock) return;
-            WaveHooks::configureKnifeUnlock(
-                menu, category,
-                [] {
-                    if (GameManager* manager = gameplay::Manager()) ++manager->gameRestartCount;
-                    LevelLoader::ReloadLevel();
-                },
-                [self] {
+        const KnifeItem item = knifeItem ? *knifeItem : KnifeItem{};
+        popups->SwitchMenu(MenuType::KnifeUnlock, [self, category, item](Menu* menu) {
+            auto* dialog = dynamic_cast<KnifeUnlockMenu*>(menu);
+            if (!dialog) return;
+            dialog->UpdateData(category, item, [self](bool equipped) {
+                if (!equipped) {
                     if (self) self->OpenGameOverMenu();
-                });
+                    return;
+                }
+                if (GameManager* manager = gameplay::Manager()) ++manager->gameRestartCount;
+                LevelLoader::ReloadLevel();
+            });
         });
         return;
     }
@@ -537,7 +543,7 @@ void GamePlayManager::ShowNotificationText(const std::string& text) {
 }
 
 void GamePlayManager::AddWave() {
-    if (!ServiceHooks::isAdTestMode || !ServiceHooks::isAdTestMode()) return;
+    if (!AdsManager::TestMode()) return;
     const int wave = GameData::Wave() + 1;
     GameData::set_Wave(wave);
     UpdateWaveTxt();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/FakeAdNetwork.h"
 #include "content/sounds/SoundLibrary.h"
 #include "core/menu/BtnType.h"
 #include "core/ui/CanvasAdjustment.h"
@@ -24,6 +25,7 @@
 #include "core/localization/TextPro.h"
 #include "core/timing/Timer.h"
 #include "core/menu/TweenUI.h"
+#include "home/MainMenu.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -36,6 +38,7 @@
 #include "platform/services/firebase/Analytics.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Harness.h"
+#include "tests/game/HomeFixture.h"
 
 namespace {
 
@@ -56,6 +59,16 @@ protected:
         EventHandler::OnMenuChanged.Remove(this);
         EventHandler::SwitchTab.Remove(this);
         ServiceHooks::Reset();
+    }
+
+    // An ad layer whose primary network has an interstitial ready and no wave gate.
+    static FakeAdNetwork* ReadyInterstitial() {
+        AdsManager* ads = FakeAdNetwork::Layer();
+        ads->adsRcDataScriptable->interstitialConfig.interstitialStartFromLvl = 0;
+        ads->SetAdData();
+        FakeAdNetwork* network = FakeAdNetwork::Install(AdNetwork::AdMob, ads);
+        network->interstitialReady.insert(AdTypeEnum::Interstitial);
+        return network;
     }
 
     // A controller of class C on its own object with one menu per kind, built as a scene
@@ -259,7 +272,7 @@ TEST_F(MenuTest, ScreenEventsByKindAndMode) {
 }
 
 TEST_F(MenuTest, TestModeSendsNoScreenEvents) {
-    ServiceHooks::isAdTestMode = [] { return true; };
+    FakeAdNetwork::Layer()->testMode = true;
     auto* popups = Make<MenuControllerDdl>({MenuType::Shop});
     Make<MenuController>({MenuType::Main});
     popups->OpenMenu(MenuType::Shop);
@@ -276,8 +289,9 @@ TEST_F(MenuTest, ScreenEventsReachAnalyticsWithoutAnAnalyticsComponent) {
 }
 
 TEST_F(MenuTest, ScreensLiftTheirBottomEdgeOnlyWhileABannerMayShow) {
-    bool hidden = false;
-    ServiceHooks::isBannerHidden = [&] { return hidden; };
+    AdsManager* ads = FakeAdNetwork::Layer();
+    bool& hidden = ads->isTempHideBanner;
+    hidden = false;
     engine::GameObject* parent = engine::GameObject::CreateUI("Canvas");
     engine::GameObject* screen = engine::GameObject::CreateUI("Screen", parent->transform());
     screen->rectTransform()->Stretch();
@@ -325,18 +339,21 @@ TEST_P(BackKeyTest, Table) {
     const size_t sceneDepth = scene->Stack().size();
     auto* popups = Make<MenuControllerDdl>({c.popup == MenuType::None ? MenuType::Shop : c.popup});
     if (c.popup != MenuType::None) popups->OpenMenu(c.popup);
-    int interstitials = 0, dots = 0;
-    ServiceHooks::showInterstitialAfterFirstTime = [&] { ++interstitials; };
-    ServiceHooks::refreshDailyRewardDot = [&] { ++dots; };
+    FakeAdNetwork* network = ReadyInterstitial();
+    // The home screen's calendar dot, today's reward unclaimed: shown once refreshed.
+    auto* home = engine::GameObject::Create("Home")->AddComponent<MainMenu>();
+    engine::GameObject* dot = engine::GameObject::Create("Dot");
+    dot->SetActive(false);
+    home->dailyRewardDot = engine::Ref<engine::GameObject>(dot);
     tabs.clear();
 
     scene->HandleBackKey();
 
     EXPECT_EQ(popups->Stack().empty(), c.popup == MenuType::None || c.popupClosed);
     EXPECT_EQ(!tabs.empty() && tabs.back() == BtnType::Home, c.tabHome);
-    EXPECT_EQ(interstitials > 0, c.interstitial);
+    EXPECT_EQ(network->Called("ShowInterstitialAd(Interstitial)"), c.interstitial);
     const bool dailyReward = c.popup == MenuType::FirstDailyReward || c.popup == MenuType::DailyReward;
-    EXPECT_EQ(dots, dailyReward ? 1 : 0);
+    EXPECT_EQ(dot->activeSelf(), dailyReward);
     EXPECT_EQ(scene->Type(), c.sceneAfter);
     if (c.popup != MenuType::None && c.sceneAfter == c.scene) {
         EXPECT_EQ(scene->Stack().size(), sceneDepth);
@@ -525,29 +542,7 @@ TEST_F(MenuAnimationTest, AnAlreadyHiddenTargetOnlyPlaysTheExits) {
 
 // ---- the home scene, end to end ----
 
-class HomeSceneTest : public ::testing::Test {
-protected:
-    HomeSceneTest() {
-        ServiceHooks::Reset();
-        engine::Log::StartCapture();
-    }
-    ~HomeSceneTest() override {
-        h.reset();
-        ServiceHooks::Reset();
-        engine::Log::StopCapture();
-    }
-    void Start(harness::Config config = {}) {
-        h = std::make_unique<harness::Harness>(config);
-        // Drawn frames are slow: a rendering run takes the start-up in coarse steps.
-        const double frame = config.render ? 0.1 : 1.0 / 60.0;
-        ASSERT_TRUE(h->StepUntil([this] { return h->activeScene() == 1; }, 8, frame));
-        h->StepFrames(2);
-    }
-    static MenuController* Scene() { return MenuController::Instance(); }
-    static MenuControllerDdl* Popups() { return MenuControllerDdl::Instance(); }
-
-    std::unique_ptr<harness::Harness> h;
-};
+using HomeSceneTest = HomeFixture;
 
 TEST_F(HomeSceneTest, OpensMainAndKeepsOnePopupLayerAcrossVisits) {
     Start();
@@ -600,7 +595,9 @@ TEST_F(HomeSceneTest, PlayStartsTheWaveMode) {
 
 TEST_F(HomeSceneTest, AppleButtonFollowsTheBalanceAndGiftShowsForTwoSeconds) {
     Start();
-    auto* count = h->Find("MenuControllerDdl/AppleBtn/Count")->GetComponent<engine::Text>();
+    // The home scene shows its own counter in place of the popup layer's.
+    EXPECT_EQ(h->Find("MenuControllerDdl/AppleBtn"), nullptr);
+    auto* count = h->Find("Canvas/AppleCounter/Count")->GetComponent<engine::Text>();
     GameManager::set_Apple(125);
     EXPECT_EQ(count->text(), "125");
     Popups()->ShowGiftImage(40);
@@ -612,31 +609,22 @@ TEST_F(HomeSceneTest, AppleButtonFollowsTheBalanceAndGiftShowsForTwoSeconds) {
     EXPECT_TRUE(gift->activeSelf());
     h->Step(0.2);
     EXPECT_FALSE(gift->activeSelf());
-    Popups()->AppleSetActive(false);
-    EXPECT_EQ(h->Find("MenuControllerDdl/AppleBtn"), nullptr);
+    Popups()->AppleSetActive(true);
+    EXPECT_NE(h->Find("MenuControllerDdl/AppleBtn"), nullptr);
 }
 
-// The apple button opens the apple shop; the developer's thousand-apple grant is bound to
+// The apple counter opens the apple shop; the developer's thousand-apple grant is bound to
 // nothing the player can press.
 TEST_F(HomeSceneTest, NoInputGrantsTheDeveloperApples) {
     Start();
     GameManager::set_Apple(250);
-    // Asked for whether or not the popup layer holds the shop yet.
-    int shopOpens = 0;
-    EventHandler::OnMenuChanged.Add(this, [&](MenuType type) { shopOpens += type == MenuType::AppleShop; });
-    const auto unregisteredShopAsks = [] {
-        int n = 0;
-        for (const auto& line : engine::Log::Captured())
-            n += line.text == "You are trying to open a Menu AppleShop that has not been registered.";
-        return n;
-    };
-    ASSERT_TRUE(h->Tap("MenuControllerDdl/AppleBtn"));
+    ASSERT_TRUE(h->Tap("Canvas/AppleCounter"));
+    EXPECT_EQ(Popups()->Type(), MenuType::AppleShop);
+    h->PressBack();  // the apple shop closes
     ASSERT_TRUE(h->Tap("Canvas/MainMenu/Title"));
     h->PressBack();  // the exit question
     h->PressBack();  // and closed again
-    EventHandler::OnMenuChanged.Remove(this);
-    shopOpens += unregisteredShopAsks();
-    EXPECT_EQ(shopOpens, 1);
+    EXPECT_EQ(Popups()->Type(), MenuType::None);
     EXPECT_EQ(Scene()->Type(), MenuType::Main);
     EXPECT_EQ(GameManager::Apple(), 250);
     EXPECT_TRUE(engine::FindObjectsOfType<BaseCanvas>().empty());
@@ -655,9 +643,12 @@ TEST_F(HomeSceneTest, HomeWithAPopupDraws) {
 }
 
 TEST_F(HomeSceneTest, BannerSpaceShowsOnlyWithABannerAndNoAdFreeTime) {
-    bool hidden = false;
-    ServiceHooks::isBannerHidden = [&] { return hidden; };
     Start();
+    AdsManager* ads = AdsManager::FindInstance();
+    ASSERT_NE(ads, nullptr);
+    bool& hidden = ads->isTempHideBanner;
+    hidden = false;
+    EventHandler::InvokeUpdateCanvas();
     engine::GameObject* banner = Popups()->banner->gameObject();
     EXPECT_TRUE(banner->activeSelf());
     EXPECT_EQ(Popups()->banner->sizeDelta().y, 150);
