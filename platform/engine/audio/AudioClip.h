@@ -26,6 +26,8 @@ public:
         if (make_ && !make_->done.load(std::memory_order_acquire)) Make();
         return samples_;
     }
+    // False while a clip made on first use is still unmade (the mixer then waits for it).
+    bool made() const { return !make_ || make_->done.load(std::memory_order_acquire); }
     int sampleCount() const { return static_cast<int>(samples().size()); }
     float length() const { return static_cast<float>(samples().size()) / kFrequency; }  // seconds
 
