@@ -18,8 +18,11 @@ private:
 };
 }  // namespace
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioOutput> output)
-    : output_(output ? std::move(output) : std::make_unique<SilentOutput>()) {
+AudioSystem::AudioSystem(std::unique_ptr<AudioOutput> output) { SetOutput(std::move(output)); }
+
+void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
+    if (output_) output_->Stop();
+    output_ = output ? std::move(output) : std::make_unique<SilentOutput>();
     audible_ = output_->Start(mixer_);
 }
 

@@ -14,6 +14,8 @@ public:
     ~AudioSystem() override;
     AudioMixer& mixer() { return mixer_; }
     AudioOutput* output() { return output_.get(); }
+    // Stops the present output and plays the mixer on this one (null: silent).
+    void SetOutput(std::unique_ptr<AudioOutput> output);
     // Only a device that plays needs the clips made; silent runs skip the synthesis.
     void Update(float, float) override {
         if (audible_) mixer_.MakeClips();
