@@ -1,6 +1,7 @@
 #include "app/lib/GameHost.h"
 
 #include "ads/AdsManager.h"
+#include "core/Contract.h"
 #include "core/GameConstants.h"
 #include "content/Content.h"
 #include "core/localization/LocalizationManager.h"
@@ -110,15 +111,9 @@ void GameHost::Frame(double seconds) {
 bool GameHost::QuitRequested() const { return engine::Device::QuitRequested(); }
 
 bool GameHost::SaveScreenshot(const std::string& path) {
-    if (!backend_) {
-        engine::Log::Error("[App] No renderer to take a screenshot with.");
-        return false;
-    }
+    TV_FAIL_IF(!backend_, "[App] No renderer to take a screenshot with.", false);
     auto* renderer = engine_->GetSystem<engine::RenderSystem>();
-    if (!renderer) {
-        engine::Log::Error("[App] No render system to take a screenshot with.");
-        return false;
-    }
+    TV_FAIL_IF(!renderer, "[App] No render system to take a screenshot with.", false);
     // Draws the current state without stepping the game, so a screenshot changes nothing.
     renderer->SetBackend(backend_);
     renderer->Render();
