@@ -1,6 +1,5 @@
 #pragma once
-// Entry points of the ad layer, remote configuration, analytics and the launch-time services
-// that the start-up chain and the menu framework call. Their owners fill these slots when
+// Entry points of the ad layer, remote configuration and analytics that the start-up chain and the menu framework call. Their owners fill these slots when
 // they start; an empty slot falls back to the plain behaviour noted beside it.
 #include <functional>
 #include <string>
@@ -27,10 +26,6 @@ struct ServiceHooks {
     static inline std::function<void()> closeStoreMenu;
     // The home screen refreshes its daily-reward dot. Empty: EventHandler::UpdateDot.
     static inline std::function<void()> refreshDailyRewardDot;
-    // Launch work of the popup layer's first start, in this order. Empty: skipped.
-    static inline std::function<void()> notificationInit;         // TimeBasedNotification::Init
-    static inline std::function<void()> launchAnalytics;          // SessionCount, CurrentDayOfUser
-    static inline std::function<void()> checkForUpdateAtLaunch;   // InAppUpdateManager
     // Parses the board levels into GameManager.circleData; false when the text does not
     // parse. Empty: the levels stay unset.
     static inline std::function<bool(const std::string&)> parseCircleLevels;
@@ -45,9 +40,6 @@ struct ServiceHooks {
         screenEvent = {};
         closeStoreMenu = {};
         refreshDailyRewardDot = {};
-        notificationInit = {};
-        launchAnalytics = {};
-        checkForUpdateAtLaunch = {};
         parseCircleLevels = {};
     }
 };

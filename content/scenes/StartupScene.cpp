@@ -20,6 +20,12 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/SkeletonGraphic.h"
+#include "services/attribution/AppsFlyerManager.h"
+#include "services/leaderboard/LeaderBoardManager.h"
+#include "services/notification/NotificationManager.h"
+#include "services/notification/TimeBasedNotification.h"
+#include "services/share/ShareManager.h"
+#include "services/update/InAppUpdateManager.h"
 
 namespace content {
 
@@ -88,6 +94,19 @@ engine::Image* BuildBar(engine::Transform* parent) {
     return fill;
 }
 
+// The managers of the online services; each keeps its object across scene loads.
+void AddOnlineServices() {
+    GameObject::Create("LeaderBoardManager")->AddComponent<LeaderBoardManager>();
+    GameObject* notifications = GameObject::Create("NotificationManager");
+    notifications->AddComponent<NotificationManager>();
+    notifications->AddComponent<TimeBasedNotification>();
+    GameObject::Create("InAppUpdateManager")->AddComponent<InAppUpdateManager>();
+    GameObject::Create("AppsFlyerManager")->AddComponent<AppsFlyerManager>();
+    GameObject* share = GameObject::Create("ShareManager");
+    share->AddComponent<ShareManager>()->shareImage = engine::SpriteRegistry::Get("startup/title");
+    engine::DontDestroyOnLoad(share);
+}
+
 }  // namespace
 
 void BuildStartupScene() {
@@ -100,6 +119,7 @@ void BuildStartupScene() {
     GameObject::Create("SoundController")->AddComponent<SoundController>();
     GameObject* remoteConfig = GameObject::Create("FirebaseRemoteHelper");
     remoteConfig->AddComponent<FirebaseRemoteHelper>();
+    AddOnlineServices();
     // The analytics component wakes when start-up step 2 switches its object on.
     GameObject* analytics = GameObject::Create("FirebaseEventHandler");
     analytics->SetActive(false);

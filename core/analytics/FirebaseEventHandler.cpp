@@ -92,14 +92,6 @@ void FirebaseEventHandler::Awake() {
     if (removingSelf()) return;
     LoadRecord();
     // Slots already filled (test doubles) are kept.
-    if (!ServiceHooks::launchAnalytics) {
-        ServiceHooks::launchAnalytics = [] {
-            if (FirebaseEventHandler* handler = FindInstance()) {
-                handler->SessionCount();
-                handler->CurrentDayOfUser();
-            }
-        };
-    }
     if (!ServiceHooks::screenEvent) {
         ServiceHooks::screenEvent = [](const std::string& screenName, const std::string& className) {
             if (FirebaseEventHandler* handler = FindInstance()) handler->FirebaseScreenEvent(screenName, className);

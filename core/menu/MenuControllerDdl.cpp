@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/analytics/FirebaseEventHandler.h"
 #include "core/EventHandler.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -20,15 +21,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/Camera.h"
+#include "services/notification/TimeBasedNotification.h"
+#include "services/update/InAppUpdateManager.h"
 #include "platform/engine/ui/Canvas.h"
-
-namespace {
-
-void RunHook(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
-}  // namespace
 
 void MenuControllerDdl::Awake() {
     if (!RegisterController()) return;
@@ -45,9 +40,13 @@ void MenuControllerDdl::Start() {
         if (!self) return;
         if (engine::Canvas* canvas = self->GetComponent<engine::Canvas>()) canvas->set_worldCamera(engine::Camera::main());
     });
-    RunHook(ServiceHooks::notificationInit);
-    RunHook(ServiceHooks::launchAnalytics);
-    RunHook(ServiceHooks::checkForUpdateAtLaunch);
+    // Launch work, in this order; each manager may be absent (tests, a partial scene).
+    if (TimeBasedNotification* notifications = TimeBasedNotification::Instance()) notifications->Init();
+    if (FirebaseEventHandler* analytics = FirebaseEventHandler::FindInstance()) {
+        analytics->SessionCount();
+        analytics->CurrentDayOfUser();
+    }
+    if (InAppUpdateManager* updates = InAppUpdateManager::FindInstance()) updates->CheckForUpdateAtLaunch();
     LoadCircleLevels();
     LoadWaveDifficulty();
 }

@@ -63,6 +63,12 @@ public:
         return false;
     }
 
+    // What the popup layer's first start sends.
+    void LaunchEvents() {
+        handler->SessionCount();
+        handler->CurrentDayOfUser();
+    }
+
     FirebaseEventHandler* handler = nullptr;
 };
 
@@ -75,8 +81,7 @@ TEST_F(AnalyticsTest, FreshInstallStartsTheCountersAndSendsTheFirstLaunchEvents)
               Json::parse(R"({"hMTChDesertStorm":1,"hMTChFreezyWinter":1,"hMTChDenseForest":1,"hMTChSummerBeach":1,
                               "sessionCount":0,"numberOfIntAds":0,"numberOfInterstitialAds":0,"numberofRewardedAds":0})"));
 
-    ASSERT_TRUE(ServiceHooks::launchAnalytics);
-    ServiceHooks::launchAnalytics();
+    LaunchEvents();
     EXPECT_EQ(Names(), (std::vector<std::string>{"SessionCount", "Day_0"}));
     EXPECT_EQ(*Param("SessionCount", "session_count"), Value(int64_t{1}));
     EXPECT_EQ(*Param("Day_0", "0"), Value(std::string("Day_0")));
@@ -123,7 +128,7 @@ TEST_F(AnalyticsTest, DamagedStoredValuesStartAgain) {
     }
 
     engine::PlayerPrefs::SetString("FirstOpenDay", "14/03/2026");
-    ServiceHooks::launchAnalytics();
+    LaunchEvents();
     EXPECT_EQ(engine::PlayerPrefs::GetString("FirstOpenDay"), "2026-03-14");
     EXPECT_EQ(Names(), (std::vector<std::string>{"SessionCount", "Day_0"}));
 }
