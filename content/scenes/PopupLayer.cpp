@@ -1,8 +1,10 @@
 // The popup layer: banner space at the bottom, the apple button at the top right, the gift
 // display of apples just earned, and the popups kept across scenes.
+#include "content/art/ServiceArt.h"
 #include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
+#include "content/scenes/ServiceMenus.h"
 #include "content/ui/Overlays.h"
 #include "content/ui/UiKit.h"
 #include "core/LaterHooks.h"
@@ -14,6 +16,9 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "services/leaderboard/LeaderBoardMenu.h"
+#include "services/rating/RateUsMenu.h"
+#include "services/update/InAppUpdateMenu.h"
 
 namespace content {
 
@@ -76,10 +81,16 @@ engine::Text* BuildGift(engine::Transform* parent, GameObject*& giftImage) {
 
 GameObject* BuildPopupLayer() {
     RegisterGiftEffect();
+    art::RegisterServiceArt();
     GameObject* canvas = ui::MakeCanvas("MenuControllerDdl", 10);
     engine::RectTransform* banner = BuildBanner(canvas->transform());
     GameObject* appleBtn = BuildAppleButton(canvas->transform());
 
+    // The Rank screen lies under every dialog.
+    LeaderBoardMenu* leaderBoard = BuildLeaderBoardScreen(canvas->transform());
+    InAppUpdateMenu* update = BuildUpdateDialog(canvas->transform(), MenuType::InAppUpdate);
+    InAppUpdateMenu* downloaded = BuildUpdateDialog(canvas->transform(), MenuType::UpdateDownloaded);
+    RateUsMenu* rateUs = BuildRateUsDialog(canvas->transform());
     PlaceholderDialog* noInternet =
         BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
                     WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
@@ -90,7 +101,8 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    layer->_menus.emplace_back(noInternet);
+    for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, update, downloaded, rateUs, noInternet})
+        layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
     layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());
     layer->giftPrefab = engine::Prefab::Get(kGiftEffect);

@@ -8,6 +8,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+class Menu;
+
 namespace content {
 
 void BuildStartupScene();
@@ -18,6 +20,8 @@ class PlaceholderDialog;
 // A dimmed dialog with a title, a body text and one button (confirm == close) or two.
 PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, MenuType type, WordIDs title, WordIDs body,
                                WordIDs confirm, WordIDs close, bool onPopupLayer);
+// The panel pops in and fades out; the dialog closes once the fade has finished.
+void AnimateDialog(::Menu* menu, engine::Transform* panel);
 // The title's "display" motion: a pop-in with a settling swing.
 void RegisterStartupMotions();
 
