@@ -40,7 +40,7 @@ public:
     engine::Ref<engine::GameObject> bottomUI;
     engine::Ref<engine::InputField> feedBackTxt;
     float startValue = 900;
-    float endValue = 1400;
+    float endValue = 1260;
     float width = 920;
 
     void ShowMenu(std::function<void()> close);
