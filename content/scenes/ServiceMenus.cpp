@@ -58,9 +58,9 @@ ItemLeaderBoard* BuildRow(engine::Transform* parent, const std::string& name) {
     engine::Image* bg = ui::Picture(parent, name, "leaderboard/row", kRowSize);
     auto* row = bg->gameObject()->AddComponent<ItemLeaderBoard>();
     row->bgImage = RefOf(bg);
-    row->number = RefOf(ui::PlainLabel(bg->transform(), "Number", "", {130, 100}, {-420, 0}, 52, ui::colors::kDarkText));
-    row->image = RefOf(ui::Picture(bg->transform(), "Avatar", "avatar/0", {104, 104}, {-300, 0}));
-    row->playerName = RefOf(LeftLabel(bg->transform(), "Name", {430, 100}, {-15, 0}, 50, ui::colors::kDarkText));
+    row->number = RefOf(ui::PlainLabel(bg->transform(), "Number", "", {170, 100}, {-405, 0}, 48, ui::colors::kDarkText));
+    row->image = RefOf(ui::Picture(bg->transform(), "Avatar", "avatar/0", {104, 104}, {-262, 0}));
+    row->playerName = RefOf(LeftLabel(bg->transform(), "Name", {400, 100}, {10, 0}, 50, ui::colors::kDarkText));
     engine::Image* scoreBg = ui::Picture(bg->transform(), "ScoreBg", "leaderboard/score", {230, 96}, {365, 0});
     row->scoreBg = RefOf(scoreBg);
     row->score = RefOf(ui::PlainLabel(scoreBg->transform(), "Score", "", {200, 80}, {0, 0}, 50, ui::colors::kDarkText));
@@ -126,6 +126,7 @@ void BuildBoard(engine::Transform* midUi, LeaderBoardMenu* menu) {
     auto* list = scroll->gameObject()->AddComponent<engine::RecyclingListView>();
     list->fixedItemSize = kRowSize.y;
     list->spacing = 12;
+    list->paddingEnd = 12;
     list->SetTemplate(LeaderBoardScrollViewController::kItemTemplate, RowPrefab());
     controller->list = RefOf(list);
 

@@ -147,7 +147,8 @@ void LeaderboardStore::SeedIfNew() {
 void LeaderboardStore::SeedGenerated(int count) {
     Exec("BEGIN");
     for (int i = 1; i <= count; ++i) {
-        const std::string id = fmt::format("gen-player-{:04}", i);
+        // Ids lead with a varying digit, as real ids (hex) do.
+        const std::string id = fmt::format("{}gen-player-{:04}", (i * 3) % 10, i);
         Statement(db_, "INSERT OR IGNORE INTO players (id, name, account) VALUES (?, ?, NULL)")
             .Bind(1, id)
             .Bind(2, fmt::format("Player{}#{:04}", i, (i * 7919) % 10000))
