@@ -5,6 +5,8 @@ BUILD_RELEASE := build/release
 
 .PHONY: deps build build-debug play test bench fuzz clean
 FUZZ_SECONDS ?= 15
+# Long enough for inputs nested a hundred thousand levels deep.
+FUZZ_MAX_LEN ?= 262144
 
 deps:
 	./scripts/install-deps
@@ -33,7 +35,7 @@ fuzz: deps
 	@set -e; for f in build/fuzz/fuzz_*; do \
 	  name=$$(basename $$f); mkdir -p build/fuzz/corpus/$$name; \
 	  echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 build/fuzz/corpus/$$name 2>build/fuzz/$$name.log \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=0 build/fuzz/corpus/$$name 2>build/fuzz/$$name.log \
 	    || { tail -n 40 build/fuzz/$$name.log; exit 1; }; \
 	done
 

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdEnums.h"
 #include "core/JsonRead.h"
-
-enum class AdNetwork : int { None = 0, AdMob = 1, Sorrel = 2, Facebook = 3, AppLovin = 4 };
 
 struct InterstitialData {
     bool backFillEnable = false;  // also try the backfill interstitial slot

@@ -1,5 +1,8 @@
 #include "ads/AdsRcDataScriptable.h"
 
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+
 using JsonRead::Field;
 using JsonRead::Json;
 
@@ -23,4 +26,26 @@ void to_json(Json& j, const BannerConfig& v) {
     j = Json{{"bannerStartFromLvl", v.bannerStartFromLvl},
              {"showOnHomeScreen", v.showOnHomeScreen},
              {"showOnGameplay", v.showOnGameplay}};
+}
+
+void from_json(const Json& j, AdsRcDataScriptable& v) {
+    JsonRead::Object(j, "AdsRcDataScriptable");
+    if (auto it = j.find("rcData"); it != j.end() && !it->is_null()) it->get_to(v.rcData);
+    if (auto it = j.find("interstitialConfig"); it != j.end() && !it->is_null()) it->get_to(v.interstitialConfig);
+    if (auto it = j.find("bannerConfig"); it != j.end() && !it->is_null()) it->get_to(v.bannerConfig);
+    Field(j, "isShowAppOpen", v.isShowAppOpen);
+}
+
+AdsRcDataScriptable AdsRcDataScriptable::Load(std::string_view name) {
+    const auto text = engine::Resources::LoadData(name);
+    if (!text) {
+        engine::Log::Warningf("[Ads] No ad data asset {}; empty ad data is used.", name);
+        return {};
+    }
+    try {
+        return Json::parse(*text).get<AdsRcDataScriptable>();
+    } catch (const std::exception& e) {
+        engine::Log::Warningf("[Ads] Ad data asset {} is malformed ({}); empty ad data is used.", name, e.what());
+        return {};
+    }
 }

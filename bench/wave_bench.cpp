@@ -1,57 +1,21 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "app/lib/Backends.h"
-#include "core/GameManager.h"
-#include "core/ServiceHooks.h"
+#include "bench/WaveBoard.h"
 #include "gameplay/board/Circle.h"
 #include "gameplay/wave/GamePlayManager.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Prefab.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/render/RenderBackend.h"
 #include "platform/engine/render/RenderSystem.h"
-#include "tests/support/Harness.h"
 
 namespace {
 
-// The wave scene with a turning board holding sixteen knives and a knife waiting below it.
-std::unique_ptr<harness::Harness> SixteenKnifeBoard(bool render) {
-    engine::Log::SetQuiet(true);
-    ServiceHooks::Reset();
-    engine::DataFolder::SetPath(std::filesystem::temp_directory_path() / "torvane_wave_bench");
-    harness::Config config;
-    config.render = render;
-    auto h = std::make_unique<harness::Harness>(config);
-    GameManager::Instance()->gameMode = GameMode::Normal;
-    engine::SceneManager::LoadScene(2);
-    h->StepFrames(3);
-    GamePlayManager* wave = GamePlayManager::Instance();
-    if (Circle* old = wave->currentCircle.get()) engine::DestroyImmediate(old->gameObject());
-    engine::GameObject* go = engine::Instantiate(engine::Prefab::Get("DefaultCircle"));
-    Circle* circle = go->GetComponent<Circle>();
-    circle->RandomRotation = {{2, -360, Circle::CurveFromName("Linear")}};
-    LevelVariation layout{0, {}, {}};
-    for (int i = 0; i < 16; ++i) layout.KnifeAngles.push_back(i * 22.5f);
-    circle->RandomLevels = {layout};
-    go->transform()->SetParent(wave->circleSpawnPoint.get(), false);
-    go->transform()->set_localScale({GamePlayManager::kBoardScale, GamePlayManager::kBoardScale, 1});
-    wave->currentCircle = engine::Ref<Circle>(circle);
-    circle->SetUp();
-    h->Step(1);
-    return h;
-}
-
-// One frame of the wave mode: update, tweens, physics of 17 knife bodies, and the draw.
+// One frame of the wave mode: update, tweens, physics of 17 knife bodies, and the draw, at the
+// default window's size and at the game's reference size.
 void BM_WaveFrame16Knives(benchmark::State& state) {
     // Headless runs draw only the frames they save; this one draws every frame, as a window does.
-    const auto backend = MakeHeadlessBackend(540, 960);
+    const auto backend = MakeHeadlessBackend(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     auto h = SixteenKnifeBoard(true);
     auto* renderer = h->engine().GetSystem<engine::RenderSystem>();
     if (!renderer) {
@@ -62,7 +26,7 @@ void BM_WaveFrame16Knives(benchmark::State& state) {
     for (auto _ : state) h->StepFrames(1);
     state.counters["knives"] = static_cast<double>(GamePlayManager::Instance()->currentCircle->_allKnifes.size());
 }
-BENCHMARK(BM_WaveFrame16Knives)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaveFrame16Knives)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 // The same frame without drawing, to tell the simulation from the renderer.
 void BM_WaveFrame16KnivesNoDraw(benchmark::State& state) {

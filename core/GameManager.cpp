@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/GameConstants.h"
 #include "core/timing/Delay.h"
 #include "core/EventHandler.h"
 #include "core/GameData.h"
-#include "core/LaterHooks.h"
+#include "core/menu/LevelLoader.h"
+#include "core/menu/MenuControllerDdl.h"
+#include "core/ui/Toast.h"
 #include "core/utils/Utils.h"
 #include "gameplay/challenge/ChallengeGamePlayManager.h"
 #include "gameplay/wave/GamePlayManager.h"
@@ -23,9 +26,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr int kWaveScene = 2;
-constexpr int kChallengeScene = 3;
-constexpr int kFruitScene = 4;
 constexpr float kModeLoadDelay = 0.2f;
 
 // The wave-mode manager of the running scene, if any; never created from here.
@@ -103,7 +103,7 @@ void GameManager::Awake() {
         GameData::set_PlayerName("Player" + std::to_string(engine::Random::Range(1111, 10000)));
     deviceRam = Utils::GetDeviceRamLabel();
     engine::Log::Info("Device Ram: " + deviceRam);
-    if (GameData::PlayDate().empty()) GameData::set_PlayDate(engine::Clock::UtcNow().ToString("yyyy-MM-dd"));
+    if (GameData::PlayDate().empty()) GameData::set_PlayDate(engine::Clock::UtcNow().ToString(kStoredDateFormat));
 }
 
 void GameManager::Start() {
@@ -126,11 +126,7 @@ void GameManager::Update() {
 void GameManager::LoadModeScene(int buildIndex) {
     Delay::Create(this).Wait(kModeLoadDelay, [buildIndex] {
         engine::Tweens().KillAll();
-        if (LaterHooks::loadLevel) {
-            LaterHooks::loadLevel(buildIndex);
-        } else {
-            engine::SceneManager::LoadScene(buildIndex);
-        }
+        LevelLoader::LoadLevel(buildIndex);
     });
 }
 
@@ -139,21 +135,21 @@ void GameManager::LoadNormalMode() {
     noThanksAdCount = changeLikeOrmund.noThanksAdCount;
     isPlay = true;
     gameMode = GameMode::Normal;
-    LoadModeScene(kWaveScene);
+    LoadModeScene(GameScene::Wave);
 }
 
 void GameManager::LoadChallenge(int challenge) {
     gameMode = GameMode::Challenge;
     isPlay = true;
     selectedChallenge = challenge;
-    LoadModeScene(kChallengeScene);
+    LoadModeScene(GameScene::Challenge);
 }
 
 void GameManager::LoadFruitMode() {
     fruitData.clear();
     isPlay = true;
     gameMode = GameMode::FruitHit;
-    LoadModeScene(kFruitScene);
+    LoadModeScene(GameScene::Fruit);
 }
 
 // ---- rating, refusals, shop ----
@@ -186,16 +182,8 @@ void GameManager::CheckShowNoThankAd() {
 }
 
 void GameManager::NotEnoughCoin() {
-    if (LaterHooks::showToast) {
-        LaterHooks::showToast(WordIDs::NotEnoughAppleForBuyID);
-    } else {
-        engine::Log::Info("[GameManager] Not enough apples.");
-    }
-    if (LaterHooks::openAppleShop) {
-        LaterHooks::openAppleShop();
-    } else {
-        engine::Log::Warning("[GameManager] The apple shop is not available yet.");
-    }
+    Toast::Show(WordIDs::NotEnoughAppleForBuyID);
+    if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->OpenMenu(MenuType::AppleShop);
 }
 
 void GameManager::LoadSceneByName(std::string_view sceneName) {

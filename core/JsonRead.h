@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonInput.h"
+
 namespace JsonRead {
 
 using Json = nlohmann::ordered_json;
@@ -81,10 +83,18 @@ inline void Field(const Json& j, const char* name, std::vector<int>& target) { F
 
 namespace JsonRead {
 
+// Parses outside text; throws on malformed text or text nested too deep to walk safely.
+inline Json Document(std::string_view text) {
+    if (!engine::JsonInput::WithinDepth(text)) {
+        throw std::invalid_argument("nested deeper than " + std::to_string(engine::JsonInput::kMaxDepth) + " levels");
+    }
+    return Json::parse(text.begin(), text.end());
+}
+
 // Parses a whole record from text; throws on malformed text or a field of the wrong kind.
 template <typename T>
 T Parse(std::string_view text) {
-    return Json::parse(text.begin(), text.end()).template get<T>();
+    return Document(text).template get<T>();
 }
 
 }  // namespace JsonRead

@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <cstdio>
 #include <thread>
 
@@ -9,18 +12,32 @@
 #include "app/lib/GameHost.h"
 #include "app/lib/Options.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/render/RenderBackend.h"
 #include "platform/engine/Log.h"
 
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+// A day of game time: longer runs are a mistyped flag, not a test or a bot.
+constexpr double kMaxSeconds = 24 * 3600;
+
+// Refuses what strtod would take but no run can mean: nan, inf, negatives, huge values.
+std::string CheckSeconds(std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0 || value > kMaxSeconds) {
+        return "--seconds wants a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds));
+    }
+    return {};
+}
 
 bool ParseFlags(int argc, char** argv, Options& o, int& exitCode) {
     CLI::App app{"Torvane: throw knives into a turning board."};
     app.add_option("--data-dir", o.dataDir, "Folder for the player's data (default: $XDG_DATA_HOME/torvane)");
     app.add_flag("--headless", o.headless, "Run without a window, in virtual time");
-    app.add_option("--seconds", o.seconds, "Stop after this many seconds of game time");
+    app.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")
+        ->check(CLI::Validator(CheckSeconds, "SECONDS"));
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to this file");
     app.add_flag("--offline", o.offline, "Behave as if the device had no internet connection");
     app.add_option("--services", o.servicesFile, "JSON script for the service stand-ins");
@@ -100,5 +117,12 @@ int RunTorvane(int argc, char** argv) {
     Options o;
     int exitCode = 0;
     if (!ParseFlags(argc, argv, o, exitCode)) return exitCode;
+    if (o.dataDir.empty()) {
+        if (const std::string problem = engine::DataFolder::Problem(); !problem.empty()) {
+            std::fprintf(stderr, "torvane: the data folder cannot be used: %s; choose one with --data-dir.\n",
+                         problem.c_str());
+            return 2;
+        }
+    }
     return o.headless ? RunHeadless(o) : RunWindowed(o);
 }

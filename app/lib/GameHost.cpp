@@ -1,5 +1,7 @@
 #include "app/lib/GameHost.h"
 
+#include "ads/AdsManager.h"
+#include "core/GameConstants.h"
 #include "content/Content.h"
 #include "core/localization/LocalizationManager.h"
 #include "platform/engine/Clock.h"
@@ -88,9 +90,10 @@ void GameHost::Boot(engine::RenderBackend* backend) {
     InstallSystems(backend);
     content::RegisterContent();
     engine::services::AdOverlay::Create();
-    engine::SceneManager::LoadScene(0);
+    engine::SceneManager::LoadScene(GameScene::Startup);
     // The first frame performs the load.
     engine_->Step(0);
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->testMode = options_.testMode;
 }
 
 void GameHost::Frame(double seconds) {

@@ -1,13 +1,14 @@
 // The popup layer: banner space at the bottom, the apple button at the top right, the gift
 // display of apples just earned, and the popups kept across scenes.
+#include "CrossPromotion/MoreGamesMenu.h"
 #include "content/art/ServiceArt.h"
+#include "content/scenes/MoreGamesScreens.h"
 #include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
 #include "content/scenes/ServiceMenus.h"
 #include "content/ui/Overlays.h"
 #include "content/ui/UiKit.h"
-#include "core/LaterHooks.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/localization/TextPro.h"
 #include "platform/engine/GameObject.h"
@@ -62,7 +63,7 @@ GameObject* BuildAppleButton(engine::Transform* parent) {
     counter->label = engine::Ref<engine::Text>(count);
     // The apple shop; never the test grant of free apples.
     button->onClick.AddListener([] {
-        if (LaterHooks::openAppleShop) LaterHooks::openAppleShop();
+        if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->OpenMenu(MenuType::AppleShop);
     });
     return button->gameObject();
 }
@@ -86,8 +87,9 @@ GameObject* BuildPopupLayer() {
     engine::RectTransform* banner = BuildBanner(canvas->transform());
     GameObject* appleBtn = BuildAppleButton(canvas->transform());
 
-    // The Rank screen lies under every dialog.
+    // The full screens lie under every dialog.
     LeaderBoardMenu* leaderBoard = BuildLeaderBoardScreen(canvas->transform());
+    MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
     InAppUpdateMenu* update = BuildUpdateDialog(canvas->transform(), MenuType::InAppUpdate);
     InAppUpdateMenu* downloaded = BuildUpdateDialog(canvas->transform(), MenuType::UpdateDownloaded);
     RateUsMenu* rateUs = BuildRateUsDialog(canvas->transform());
@@ -101,13 +103,14 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, update, downloaded, rateUs, noInternet})
+    for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, update, downloaded, rateUs, noInternet, moreGames})
         layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
     layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());
     layer->giftPrefab = engine::Prefab::Get(kGiftEffect);
     layer->appleBtn = engine::Ref<GameObject>(appleBtn);
     layer->banner = engine::Ref<engine::RectTransform>(banner);
+    BuildCrossPromotionCanvas();
     return canvas;
 }
 

@@ -16,6 +16,8 @@ void BuildStartupScene();
 void BuildHomeScene();
 // The popup layer with its gift display, apple button, banner space and popups.
 engine::GameObject* BuildPopupLayer();
+// The canvas of the promotion popups (kept across scenes; built once).
+engine::GameObject* BuildCrossPromotionCanvas();
 class PlaceholderDialog;
 // A dimmed dialog with a title, a body text and one button (confirm == close) or two.
 PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, MenuType type, WordIDs title, WordIDs body,

@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "core/GameConstants.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/WaveScene.h"
 #include "platform/engine/Engine.h"
@@ -15,11 +16,11 @@ void Empty(const char* name) { engine::GameObject::Create(name); }
 
 void RegisterScenes() {
     using engine::SceneManager;
-    SceneManager::Register(0, "Loading", [] { BuildStartupScene(); });
-    SceneManager::Register(1, "Home", [] { BuildHomeScene(); });
-    SceneManager::Register(2, "GamePlay", [] { BuildWaveScene(); });
-    SceneManager::Register(3, "Challenge", [] { Empty("Challenge"); });
-    SceneManager::Register(4, "FruitHit", [] { Empty("FruitHit"); });
+    SceneManager::Register(GameScene::Startup, "Loading", [] { BuildStartupScene(); });
+    SceneManager::Register(GameScene::Home, "Home", [] { BuildHomeScene(); });
+    SceneManager::Register(GameScene::Wave, "GamePlay", [] { BuildWaveScene(); });
+    SceneManager::Register(GameScene::Challenge, "Challenge", [] { Empty("Challenge"); });
+    SceneManager::Register(GameScene::Fruit, "FruitHit", [] { Empty("FruitHit"); });
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
 #include "content/ui/UiKit.h"
+#include "ads/AdsManager.h"
 #include "core/analytics/FirebaseEventHandler.h"
 #include "core/remote/FirebaseRemoteHelper.h"
 #include "core/GameManager.h"
@@ -117,6 +118,11 @@ void BuildStartupScene() {
 
     GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject::Create("SoundController")->AddComponent<SoundController>();
+    GameObject* adsObject = GameObject::Create("AdsManager");
+    auto* ads = adsObject->AddComponent<AdsManager>();
+    ads->admobAds = AdsPlacements::Load("AdmobAds");
+    ads->appLovinAds = AdsPlacements::Load("AppLovinAds");
+    *ads->adsRcDataScriptable = AdsRcDataScriptable::Load("AdsRcDataScriptable");
     GameObject* remoteConfig = GameObject::Create("FirebaseRemoteHelper");
     remoteConfig->AddComponent<FirebaseRemoteHelper>();
     AddOnlineServices();
@@ -154,6 +160,7 @@ void BuildStartupScene() {
     loading->gameTitle = engine::Ref<engine::SkeletonGraphic>(title);
     loading->proceduralImage = engine::Ref<engine::Image>(bar);
     loading->canvasGroup = engine::Ref<engine::CanvasGroup>(canvasGroup);
+    loading->adsManager = engine::Ref<GameObject>(adsObject);
     loading->remoteConfig = engine::Ref<GameObject>(remoteConfig);
     loading->firebaseEventConfig = engine::Ref<GameObject>(analytics);
     loading->leftLeg = engine::Ref<engine::Transform>(mascot.leftLeg);

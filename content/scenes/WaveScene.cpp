@@ -11,6 +11,7 @@
 #include "content/prefabs/WavePrefabs.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
+#include "core/GameConstants.h"
 #include "core/menu/MenuController.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/ui/TextAnimation.h"
@@ -89,8 +90,8 @@ engine::Text* TopLabel(engine::Transform* canvas, const std::string& name, Vecto
 void StageIcons(engine::Transform* canvas, GamePlayManager* manager) {
     engine::RectTransform* row = ui::Node(canvas, "StageIcons", {480, 90});
     ui::Pin(row, {0.5f, 1}, {0, -140});
-    for (int i = 0; i < 5; ++i) {
-        const bool boss = i == 4;
+    for (int i = 0; i < kStagesPerWave; ++i) {
+        const bool boss = i == kStagesPerWave - 1;
         const float size = boss ? 88.0f : 58.0f;
         engine::Image* icon = ui::Picture(row, boss ? "Boss" : "Stage" + std::to_string(i + 1),
                                           boss ? "hud/boss_todo" : "hud/stage_todo", {size, size},
@@ -194,7 +195,6 @@ void Hud(GamePlayManager* manager) {
 void RegisterWaveContent() {
     RegisterGameplayArt();
     RegisterWavePrefabs();
-    CircleData::InstallLoader();
 }
 
 void BuildWaveScene() {

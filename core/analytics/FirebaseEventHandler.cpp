@@ -1,15 +1,17 @@
 #include "core/analytics/FirebaseEventHandler.h"
 
+#include "ads/AdsManager.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
 #include <exception>
 
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/menu/MenuType.h"
-#include "core/ServiceHooks.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
@@ -85,18 +87,12 @@ bool FirebaseEventHandler::IsServiceAvailable() {
     return engine::services::FirebaseApp::Instance().IsDefaultAppAvailable();
 }
 
-bool FirebaseEventHandler::IsTestMode() { return ServiceHooks::isAdTestMode && ServiceHooks::isAdTestMode(); }
+bool FirebaseEventHandler::IsTestMode() { return AdsManager::TestMode(); }
 
 void FirebaseEventHandler::Awake() {
     Singleton<FirebaseEventHandler>::Awake();
     if (removingSelf()) return;
     LoadRecord();
-    // Slots already filled (test doubles) are kept.
-    if (!ServiceHooks::screenEvent) {
-        ServiceHooks::screenEvent = [](const std::string& screenName, const std::string& className) {
-            if (FirebaseEventHandler* handler = FindInstance()) handler->FirebaseScreenEvent(screenName, className);
-        };
-    }
 }
 
 void FirebaseEventHandler::LoadRecord() {
@@ -277,10 +273,10 @@ void FirebaseEventHandler::CurrentDayOfUser() {
     const engine::DateTime today = engine::Clock::UtcNow().Date();
     engine::DateTime first;
     const bool stored = engine::PlayerPrefs::HasKey(FirstOpenKey);
-    if (!stored || !engine::DateTime::TryParseExact(engine::PlayerPrefs::GetString(FirstOpenKey), "yyyy-MM-dd", first)) {
+    if (!stored || !engine::DateTime::TryParseExact(engine::PlayerPrefs::GetString(FirstOpenKey), kStoredDateFormat, first)) {
         // A damaged date counts as a first open, so the launch goes on with today.
         if (stored) engine::Log::Warning("[Analytics] \"FirstOpenDay\" does not read as a date; today is stored instead.");
-        engine::PlayerPrefs::SetString(FirstOpenKey, today.ToString("yyyy-MM-dd"));
+        engine::PlayerPrefs::SetString(FirstOpenKey, today.ToString(kStoredDateFormat));
         engine::PlayerPrefs::Save();
         engine::Log::Info("First open date saved: " + today.ToString());
         first = today;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonInput.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -51,6 +52,10 @@ AllAppTexts Parse(std::string_view text) {
     AllAppTexts table;
     if (IsBlank(text)) return table;
     Json root;
+    if (!engine::JsonInput::WithinDepth(text)) {
+        engine::JsonInput::ReportTooDeep("The localization table");
+        return table;
+    }
     try {
         root = Json::parse(text);
     } catch (const std::exception& e) {
@@ -73,7 +78,7 @@ AllAppTexts Parse(std::string_view text) {
 }
 
 std::optional<LocalizationData> ParseData(std::string_view text) {
-    Json root = Json::parse(text, nullptr, false);
+    Json root = engine::JsonInput::Parse<Json>(text, "The localization data");
     if (root.is_discarded() || !root.is_object()) return std::nullopt;
     LocalizationData data;
     if (auto current = root.find("currentLanguage"); current != root.end()) {

@@ -112,8 +112,7 @@ public:
 
     // Decided by the controller's current kind; type names the screen.
     void FirebaseScreenEvent(MenuType type, const std::string& className) {
-        const int current = static_cast<int>(_currentMenu);
-        if (current < 1 || current > 24) return;
+        if (!SendsScreenEvents(_currentMenu)) return;
         menu_support::SendScreenEvent(type, className);
     }
 

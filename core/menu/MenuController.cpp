@@ -1,5 +1,8 @@
 #include "core/menu/MenuController.h"
 
+#include "ads/AdsManager.h"
+
+#include "core/GameConstants.h"
 #include "core/menu/BtnType.h"
 #include "core/EventHandler.h"
 #include "core/GameManager.h"
@@ -12,7 +15,7 @@
 namespace {
 
 void InterstitialAfterClosedMenu() {
-    if (ServiceHooks::showInterstitialAfterFirstTime) ServiceHooks::showInterstitialAfterFirstTime();
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAfterFirstTime();
 }
 
 void RefreshDailyRewardDot() {
@@ -108,7 +111,7 @@ void MenuController::HandleSceneBack() {
             return;
         }
         case MenuType::GameOver:
-            LevelLoader::LoadLevel(1);
+            LevelLoader::LoadLevel(GameScene::Home);
             return;
         case MenuType::Setting:
         case MenuType::Exit:

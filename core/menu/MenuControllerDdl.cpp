@@ -1,19 +1,20 @@
 #include "core/menu/MenuControllerDdl.h"
 
+#include "ads/AdsManager.h"
+
 #include <exception>
 #include <optional>
 #include <string>
 
+#include "core/GameConstants.h"
 #include "core/analytics/FirebaseEventHandler.h"
 #include "core/EventHandler.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/JsonRead.h"
-#include "core/LaterHooks.h"
-#include "core/menu/LevelLoader.h"
 #include "core/remote/RcRecords.h"
-#include "core/ServiceHooks.h"
 #include "core/localization/WordIDs.h"
+#include "gameplay/data/CircleData.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -28,10 +29,6 @@
 void MenuControllerDdl::Awake() {
     if (!RegisterController()) return;
     RegisterAllMenus();
-    LaterHooks::loadLevel = [](int index) { LevelLoader::LoadLevel(index); };
-    LaterHooks::openAppleShop = [] {
-        if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->OpenMenu(MenuType::AppleShop);
-    };
 }
 
 void MenuControllerDdl::Start() {
@@ -87,12 +84,11 @@ void MenuControllerDdl::BannerAd() {
     engine::Vector2 size = banner->sizeDelta();
     size.y = kBannerHeight;
     banner->set_sizeDelta(size);
-    const bool bannerHidden = !ServiceHooks::isBannerHidden || ServiceHooks::isBannerHidden();
+    const bool bannerHidden = AdsManager::BannerHidden();
     banner->gameObject()->SetActive(!GameData::TemRemoveAd() && !bannerHidden);
 }
 
 void MenuControllerDdl::LoadCircleLevels() {
-    if (!ServiceHooks::parseCircleLevels) return;
     const std::optional<std::string> shipped = engine::Resources::LoadText(kCircleLevelsResource);
     std::string text;
     const auto path = engine::DataFolder::File(kCircleLevelsFile);
@@ -100,9 +96,9 @@ void MenuControllerDdl::LoadCircleLevels() {
     engine::Log::Info("[MenuControllerDdl] Board levels from " +
                       (fromFile ? path.string() : std::string("Resources/") + kCircleLevelsResource));
     if (!fromFile) text = shipped.value_or("");
-    if (ServiceHooks::parseCircleLevels(text) || !fromFile) return;
+    if (CircleData::LoadIntoGameManager(text) || !fromFile) return;
     engine::Log::Warning("[MenuControllerDdl] The board levels did not parse; the built-in ones are used.");
-    ServiceHooks::parseCircleLevels(shipped.value_or(""));
+    CircleData::LoadIntoGameManager(shipped.value_or(""));
 }
 
 void MenuControllerDdl::LoadWaveDifficulty() {
@@ -112,7 +108,7 @@ void MenuControllerDdl::LoadWaveDifficulty() {
     if (text.empty()) return;
     try {
         auto parsed = std::make_shared<RcWaveDifficulty>();
-        JsonRead::Json::parse(text).get_to(*parsed);
+        JsonRead::Document(text).get_to(*parsed);
         manager->waveDifficulty = std::move(parsed);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("[MenuControllerDdl] Wave difficulty not read: ") + e.what());

@@ -16,8 +16,6 @@ class RectTransform;
 class MenuControllerDdl : public BaseMenuController<MenuControllerDdl> {
 public:
     static constexpr float kBannerHeight = 150;
-    static constexpr const char* kCircleLevelsFile = "circle_levels.json";
-    static constexpr const char* kCircleLevelsResource = "CircleLevels";
 
     engine::Ref<engine::GameObject> giftImage;
     engine::Ref<TextPro> giftTxt;

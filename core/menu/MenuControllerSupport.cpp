@@ -2,7 +2,10 @@
 // the screen events.
 #include <string>
 
+#include "ads/AdsManager.h"
+
 #include "core/menu/BaseMenuController.h"
+#include "core/analytics/FirebaseEventHandler.h"
 #include "core/EventHandler.h"
 #include "core/GameManager.h"
 #include "core/menu/MenuController.h"
@@ -15,9 +18,10 @@ namespace menu_support {
 
 namespace {
 
+// The analytics handler's screen event; without one the menus still report their screens.
 void ScreenEvent(const std::string& screenName, const std::string& className) {
-    if (ServiceHooks::screenEvent) {
-        ServiceHooks::screenEvent(screenName, className);
+    if (FirebaseEventHandler* handler = FirebaseEventHandler::FindInstance()) {
+        handler->FirebaseScreenEvent(screenName, className);
         return;
     }
     engine::Log::Info("Screen Name -" + screenName + " Class Name- " + className);
@@ -69,7 +73,7 @@ void PlayPopupSound(bool opening) {
 void RaiseMenuChanged(MenuType current) { EventHandler::InvokeOnMenuChanged(current); }
 
 void SendScreenEvent(MenuType type, const std::string& className) {
-    if (ServiceHooks::isAdTestMode && ServiceHooks::isAdTestMode()) return;
+    if (AdsManager::TestMode()) return;
     if (SendsOwnName(type)) {
         ScreenEvent(MenuTypeName(type), className);
         return;

@@ -63,6 +63,10 @@ std::string MenuTypeName(MenuType type) {
     return std::to_string(static_cast<int>(type));
 }
 
+bool SendsScreenEvents(MenuType current) {
+    return current >= MenuType::Main && current <= MenuType::ChallengeComplete;
+}
+
 bool IsPopupSoundMenu(MenuType type) {
     switch (type) {
         case MenuType::Setting:

@@ -54,5 +54,7 @@ enum class MenuType : int {
 
 // The member name ("Main", "AppleShop"); the number as text for a value without a member.
 std::string MenuTypeName(MenuType type);
+// The kinds (Main to ChallengeComplete) under which a controller reports its screens.
+bool SendsScreenEvents(MenuType current);
 // The kinds whose opening and closing play the popup sounds.
 bool IsPopupSoundMenu(MenuType type);

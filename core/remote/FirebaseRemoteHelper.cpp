@@ -8,6 +8,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "ads/AdsManager.h"
+#include "core/GameConstants.h"
 #include "ads/AdsRcDataScriptable.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -15,7 +17,6 @@
 #include "core/startup/Loading.h"
 #include "core/remote/RcPrefData.h"
 #include "core/remote/RcScriptable.h"
-#include "core/ServiceHooks.h"
 #include "core/utils/Utils.h"
 #include "gameplay/data/CircleData.h"
 #include "platform/engine/Files.h"
@@ -28,7 +29,7 @@ using engine::services::ConfigDefault;
 using JsonRead::Json;
 
 [[noreturn]] void Refuse(std::string_view key, std::string_view text, std::string_view expected) {
-    throw std::invalid_argument(fmt::format("{}: \"{}\" is not {}", key, text, expected));
+    throw std::invalid_argument(fmt::format("{}: \"{}\" is not {}", key, engine::Log::Excerpt(text), expected));
 }
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
@@ -75,7 +76,7 @@ std::vector<std::pair<std::string, ConfigDefault>> FirebaseRemoteHelper::InAppDe
 }
 
 std::vector<int> FirebaseRemoteHelper::RatingList(std::string_view text) {
-    const Json j = Json::parse(text.begin(), text.end());
+    const Json j = JsonRead::Document(text);
     if (j.is_null()) return {};
     return JsonRead::Int32List(j, "rating array");
 }
@@ -104,22 +105,17 @@ void FirebaseRemoteHelper::Awake() {
     Singleton<FirebaseRemoteHelper>::Awake();
     if (removingSelf()) return;
     if (!adsRcDataScriptable) adsRcDataScriptable = std::make_shared<AdsRcDataScriptable>();
-    // A slot already filled (a test double) is kept.
-    if (ServiceHooks::initializeRemoteConfig) return;
-    ServiceHooks::initializeRemoteConfig = [] {
-        if (FirebaseRemoteHelper* helper = FindInstance()) helper->InitializeRemoteConfig();
-    };
 }
 
 void FirebaseRemoteHelper::log(std::string_view message) {
-    engine::Log::Info(fmt::format("<color=#FFEA4C>[RC]</color> {}", message));
+    engine::Log::Info(fmt::format("<color=#FFEA4C>[RC]</color> {}", engine::Log::Excerpt(message)));
 }
 
 void FirebaseRemoteHelper::TryCatch(std::string_view key, const std::function<void()>& action) {
     try {
         action();
     } catch (const std::exception& e) {
-        engine::Log::Info(fmt::format("{}: {}", key, e.what()));
+        engine::Log::Info(fmt::format("{}: {}", key, engine::Log::Excerpt(e.what(), 200)));
     }
 }
 
@@ -177,7 +173,7 @@ void FirebaseRemoteHelper::RemoteConfigResponse() {
     _responded = true;
     RcAdsData();
     RcData();
-    Loading::Value = 3;
+    Loading::Value = StartupStep::InitRemoteConfig;
 }
 
 engine::services::RemoteConfig& FirebaseRemoteHelper::Config() { return engine::services::RemoteConfig::DefaultInstance(); }
@@ -238,6 +234,9 @@ void FirebaseRemoteHelper::PositiveInt(const char* key, const char* label, int& 
 }
 
 void FirebaseRemoteHelper::RcAdsData() {
+    AdsManager* ads = AdsManager::FindInstance();
+    // The ad layer's own asset receives the remote values.
+    if (ads) adsRcDataScriptable = ads->adsRcDataScriptable;
     if (!adsRcDataScriptable) adsRcDataScriptable = std::make_shared<AdsRcDataScriptable>();
     AdsRcDataScriptable& asset = *adsRcDataScriptable;
     AdRcData& rcData = asset.rcData;
@@ -266,10 +265,11 @@ void FirebaseRemoteHelper::RcAdsData() {
         if (networks.empty()) return;
         rcData.adNetworks = std::move(networks);
         RcPrefData::set_RcAdData(Json(rcData).dump());
-        if (setAdData) setAdData();
+        if (ads) ads->SetAdData();
         log("Ad Data " + text);
     });
     AlwaysBool("torvane_is_show_app_open", "IsShowAppOpen", asset.isShowAppOpen);
+    if (ads) ads->interstitialShowTime = interstitialShowTime;
 }
 
 void FirebaseRemoteHelper::RcData() {
@@ -319,7 +319,7 @@ void FirebaseRemoteHelper::RcDataRecords(GameManager& manager, RcScriptable& rc)
         if (text.empty()) return;
         // Stored before it is checked: the catalogue reads the text itself.
         rc.moreGamesDataNew = text;
-        JsonRead::Object(Json::parse(text), "MoreGameDataNew");
+        JsonRead::Object(JsonRead::Document(text), "MoreGameDataNew");
         log("More games = MoreGameDataNew");
     });
     TryCatch("torvane_increase_knife_count", [&] {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 
+#include "platform/engine/JsonInput.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -89,7 +90,7 @@ std::shared_ptr<RcScriptable> RcScriptable::LoadShipped() {
         engine::Log::Warning("[RcScriptable] No shipped asset found; the built-in defaults are used.");
         return asset;
     }
-    const Json document = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    const Json document = engine::JsonInput::Parse<Json>(*text, "The shipped RcScriptable asset");
     if (document.is_discarded()) {
         engine::Log::Error("[RcScriptable] The shipped asset is not valid JSON; the built-in defaults are used.");
         return asset;

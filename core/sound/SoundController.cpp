@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/GameData.h"
-#include "core/LaterHooks.h"
 #include "core/sound/Vibration.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/audio/AudioSystem.h"
@@ -45,9 +44,6 @@ void SoundController::Awake() {
     if (!audioSettings) audioSettings = AudioSettings::FromLibrary();
     if (!_bgMusicClip) _bgMusicClip = engine::ClipLibrary::Global().Find(kMusicClipName);
     engine::Audio().SetMusicEnabled(musicSourceEnabled);
-    LaterHooks::playClickSound = [](float volume) {
-        if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(AudioType::Click, volume);
-    };
 }
 
 void SoundController::OnEnable() {

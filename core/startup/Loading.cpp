@@ -1,13 +1,17 @@
 #include "core/startup/Loading.h"
 
+#include "ads/AdsManager.h"
+
 #include <exception>
 #include <string>
 
 #include "core/timing/Delay.h"
 #include "core/EventHandler.h"
 #include "core/GameData.h"
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "core/ServiceHooks.h"
+#include "core/remote/FirebaseRemoteHelper.h"
 #include "core/utils/Utils.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
@@ -56,7 +60,7 @@ engine::Routine Loading::FirstFrame() {
 
 engine::Routine Loading::StartLoading() {
     co_await engine::EndOfFrame();
-    EventHandler::InvokeCallFunction(1);
+    EventHandler::InvokeCallFunction(StartupStep::InitFirebase);
     if (!proceduralImage) co_return;
     proceduralImage->set_fillAmount(0);
     engine::Ref<Loading> self(this);
@@ -66,36 +70,36 @@ engine::Routine Loading::StartLoading() {
 }
 
 void Loading::Update() {
-    if (Value == 3) {
-        Value = 4;
-        EventHandler::InvokeCallFunction(4);
-    } else if (Value == 1) {
+    if (Value == StartupStep::InitRemoteConfig) {
+        Value = StartupStep::InitAds;
+        EventHandler::InvokeCallFunction(StartupStep::InitAds);
+    } else if (Value == StartupStep::InitFirebase) {
         // Set first: a remote-config answer arriving inside step 3 must not be overwritten.
-        Value = 2;
-        EventHandler::InvokeCallFunction(2);
+        Value = StartupStep::FirebaseEvent;
+        EventHandler::InvokeCallFunction(StartupStep::FirebaseEvent);
     }
 }
 
 void Loading::CallingFunctions(int step) {
     engine::Log::Info("calling " + std::to_string(step) + " func");
     switch (step) {
-        case 1:
+        case StartupStep::InitFirebase:
             StartCoroutine(InitFirebaseCoroutine());
             return;
-        case 2:
+        case StartupStep::FirebaseEvent:
             FirebaseEvent();
             return;
-        case 3:
-            if (ServiceHooks::initializeRemoteConfig) ServiceHooks::initializeRemoteConfig();
+        case StartupStep::InitRemoteConfig:
+            if (FirebaseRemoteHelper* remote = FirebaseRemoteHelper::FindInstance()) remote->InitializeRemoteConfig();
             return;
-        case 4:
+        case StartupStep::InitAds:
             CallAdsController();
             return;
-        case 5:
+        case StartupStep::AdLoaded:
             isAdLoaded = true;
-            Value = 5;
+            Value = StartupStep::AdLoaded;
             return;
-        case 6:
+        case StartupStep::StartWithAd:
             StartCoroutine(StartGameWithAd());
             return;
         default:
@@ -116,16 +120,16 @@ engine::Routine Loading::InitFirebaseCoroutine() {
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("Analytics enable skipped: ") + e.what());
     }
-    Value = 1;
+    Value = StartupStep::InitFirebase;
 }
 
 void Loading::FirebaseEvent() {
     if (firebaseEventConfig) firebaseEventConfig->SetActive(true);
-    EventHandler::InvokeCallFunction(3);
+    EventHandler::InvokeCallFunction(StartupStep::InitRemoteConfig);
 }
 
 void Loading::CallAdsController() {
-    if (ServiceHooks::initializeAdNetworks) ServiceHooks::initializeAdNetworks();
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->InitializeAdNetworkHandler();
     engine::Ref<Loading> self(this);
     Delay::Create(this).Wait(0.5f, [self] {
         if (self) self->InitAds();
@@ -133,7 +137,7 @@ void Loading::CallAdsController() {
 }
 
 void Loading::InitAds() {
-    Delay::Create(this).Wait(0.8f, [] { EventHandler::InvokeCallFunction(6); });
+    Delay::Create(this).Wait(0.8f, [] { EventHandler::InvokeCallFunction(StartupStep::StartWithAd); });
 }
 
 engine::Routine Loading::StartGameWithAd() {
@@ -154,11 +158,7 @@ void Loading::FinishWithEntryAd() {
     GameManager* manager = GameManager::Instance();
     const int fromWave = manager ? manager->showEntryAdFromWave : 0;
     if (fromWave > 0 && GameData::Wave() >= fromWave) {
-        if (ServiceHooks::showEntryInterstitial) {
-            ServiceHooks::showEntryInterstitial();
-        } else {
-            engine::Log::Info("[Loading] No ad layer to show the entry interstitial.");
-        }
+        if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAd(AdTypeEnum::Interstitial);
     }
     StartGame();
 }
@@ -166,5 +166,5 @@ void Loading::FinishWithEntryAd() {
 void Loading::StartGame() {
     if (_isSceneLoading) return;
     _isSceneLoading = true;
-    engine::SceneManager::LoadSceneAsync(1);
+    engine::SceneManager::LoadSceneAsync(GameScene::Home);
 }

@@ -1,7 +1,6 @@
 #include "core/ui/Toast.h"
 
 #include "core/localization/Language.h"
-#include "core/LaterHooks.h"
 #include "core/SceneInstance.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -20,7 +19,6 @@ void Toast::Show(WordIDs word) {
 
 void Toast::Awake() {
     SceneInstance<Toast>::Register(this);
-    LaterHooks::showToast = &Toast::Show;
 }
 
 void Toast::OnDestroy() { SceneInstance<Toast>::Unregister(this); }

@@ -6,7 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "core/LaterHooks.h"
+#include "core/sound/SoundController.h"
+#include "core/ui/Toast.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -38,7 +39,7 @@ void Utils::OnButtonPressed(engine::Button* button, std::function<void()> action
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(std::move(action));
     button->onClick.AddListener([] {
-        if (LaterHooks::playClickSound) LaterHooks::playClickSound(1.0f);
+        if (SoundController* sound = SoundController::FindInstance()) sound->PlayAudio(AudioType::Click, 1.0f);
     });
 }
 
@@ -55,9 +56,7 @@ engine::Color Utils::ColorHexToRGB(std::string_view value) {
 
 bool Utils::CheckInternet(bool withToast) {
     if (engine::services::Reachability::IsReachable()) return true;
-    if (withToast) {
-        if (LaterHooks::showToast) LaterHooks::showToast(WordIDs::CheckInternetID);
-    }
+    if (Toast* toast = Toast::Instance(); toast && withToast) toast->ShowMessage(WordIDs::CheckInternetID);
     engine::Log::Info("Error. Check internet connection!");
     return false;
 }

@@ -4,9 +4,9 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "core/JsonRead.h"
-#include "core/ServiceHooks.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
@@ -16,8 +16,13 @@ namespace {
 
 constexpr std::array<const char*, CircleData::kDifficultyCount> kListNames = {"easy", "medium", "hard", "veryHard"};
 
-std::vector<float> Angles(const Json& j, const char* what) {
+void AtMost(size_t count, size_t limit, const char* what) {
+    if (count > limit) JsonRead::Fail(what, "at most " + std::to_string(limit) + " entries");
+}
+
+std::vector<float> Angles(const Json& j, const char* what, size_t limit) {
     if (!j.is_array()) JsonRead::Fail(what, "a list of numbers");
+    AtMost(j.size(), limit, what);
     std::vector<float> out;
     out.reserve(j.size());
     for (const Json& e : j) out.push_back(JsonRead::Float(e, what));
@@ -38,13 +43,18 @@ CircleLevel ReadLevel(const Json& j) {
     JsonRead::Object(j, "level");
     CircleLevel level;
     JsonRead::Field(j, "totalKnifeCount", level.totalKnifeCount);
-    if (level.totalKnifeCount < 0) JsonRead::Fail("totalKnifeCount", "zero or more");
+    if (level.totalKnifeCount < 0 || level.totalKnifeCount > CircleData::kMaxKnivesToThrow) {
+        JsonRead::Fail("totalKnifeCount", "0 to " + std::to_string(CircleData::kMaxKnivesToThrow));
+    }
     if (auto it = j.find("rotations"); it != j.end() && !it->is_null()) {
         if (!it->is_array()) JsonRead::Fail("rotations", "a list");
+        AtMost(it->size(), CircleData::kMaxRotationSteps, "rotations");
         for (const Json& r : *it) level.rotations.push_back(ReadRotation(r));
     }
-    JsonRead::Field(j, "knives", level.knives, Angles);
-    JsonRead::Field(j, "apples", level.apples, Angles);
+    JsonRead::Field(j, "knives", level.knives,
+                    [](const Json& v, const char* what) { return Angles(v, what, CircleData::kMaxStuckKnives); });
+    JsonRead::Field(j, "apples", level.apples,
+                    [](const Json& v, const char* what) { return Angles(v, what, CircleData::kMaxApples); });
     return level;
 }
 
@@ -62,6 +72,12 @@ ListResult ReadList(const Json& table, const char* name) {
         out.dropped = 1;
         return out;
     }
+    if (it->size() > CircleData::kMaxLevelsPerList) {
+        engine::Log::Warningf("[CircleData] The list \"{}\" holds {} levels, more than {}; it is left empty.", name,
+                              it->size(), CircleData::kMaxLevelsPerList);
+        out.dropped = static_cast<int>(it->size());
+        return out;
+    }
     for (size_t i = 0; i < it->size(); ++i) {
         try {
             out.levels.push_back(ReadLevel((*it)[i]));
@@ -74,7 +90,7 @@ ListResult ReadList(const Json& table, const char* name) {
 }
 
 std::optional<Json> ParseObject(std::string_view text) {
-    Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json doc = engine::JsonInput::Parse<Json>(text, "The board-level table");
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     return doc;
 }
@@ -125,7 +141,7 @@ bool CircleData::Validate(std::string_view text) {
 
 std::shared_ptr<const CircleData> CircleData::BuiltIn() {
     static const std::shared_ptr<const CircleData> table = [] {
-        const std::optional<std::string> text = engine::Resources::LoadText(kResourceName);
+        const std::optional<std::string> text = engine::Resources::LoadText(kCircleLevelsResource);
         std::optional<CircleData> parsed = text ? Parse(*text) : std::nullopt;
         if (!parsed) engine::Log::Error("[CircleData] The built-in board levels could not be read.");
         return std::make_shared<const CircleData>(parsed.value_or(CircleData{}));
@@ -141,5 +157,3 @@ bool CircleData::LoadIntoGameManager(const std::string& text) {
     manager->circleData = std::make_shared<CircleData>(std::move(*parsed));
     return true;
 }
-
-void CircleData::InstallLoader() { ServiceHooks::parseCircleLevels = &CircleData::LoadIntoGameManager; }

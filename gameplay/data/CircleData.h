@@ -27,7 +27,13 @@ public:
 class CircleData {
 public:
     static constexpr int kDifficultyCount = 4;
-    static constexpr const char* kResourceName = "CircleLevels";
+    // What one board can hold and play (the built-in table stays far below): a level or a
+    // list beyond these does not validate, so a remote table carrying one is refused.
+    static constexpr size_t kMaxStuckKnives = 24;
+    static constexpr size_t kMaxApples = 16;
+    static constexpr int kMaxKnivesToThrow = 40;
+    static constexpr size_t kMaxRotationSteps = 32;
+    static constexpr size_t kMaxLevelsPerList = 100;
 
     std::vector<CircleLevel> easy;
     std::vector<CircleLevel> medium;
@@ -49,6 +55,4 @@ public:
     // Parses text against the built-in table into GameManager::circleData; false when the
     // text is not a table (the caller then tries the built-in text).
     static bool LoadIntoGameManager(const std::string& text);
-    // Fills the start-up hook that loads the table on the popup layer's first start.
-    static void InstallLoader();
 };

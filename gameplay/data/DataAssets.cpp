@@ -1,5 +1,6 @@
 #include "gameplay/data/DataAssets.h"
 
+#include "platform/engine/JsonInput.h"
 #include "platform/engine/Log.h"
 
 namespace data_assets {
@@ -7,7 +8,7 @@ namespace data_assets {
 using JsonRead::Json;
 
 std::optional<Json> Document(std::string_view text, const char* key) {
-    Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json doc = engine::JsonInput::Parse<Json>(text, std::string("The data asset ") + key);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     auto it = doc.find(key);
     if (it == doc.end() || !it->is_array()) return std::nullopt;

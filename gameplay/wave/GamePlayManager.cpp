@@ -1,5 +1,7 @@
 #include "gameplay/wave/GamePlayManager.h"
 
+#include "ads/AdsManager.h"
+
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -7,6 +9,7 @@
 #include "core/timing/Delay.h"
 #include "core/EventHandler.h"
 #include "core/analytics/FirebaseEventHandler.h"
+#include "core/GameConstants.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/menu/LevelLoader.h"
@@ -119,7 +122,7 @@ void GamePlayManager::Start() {
     manager->SetRatingIndex();
     RestartInterstitial();
     manager->isShowNoThanksAd = false;
-    if (WaveHooks::preloadRewardedAd) WaveHooks::preloadRewardedAd();
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->LoadRewardedAd(AdTypeEnum::Rewarded);
     if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
         analytics->FirebaseAnalyticEvent(AnalyticsEvent::SelectedKnife, "SelectedKnife", GameManager::SelectedKnife());
 }
@@ -130,11 +133,7 @@ void GamePlayManager::RestartInterstitial() {
     if (manager->gameRestartCount < manager->showAdOnRestart.restartAdCount) return;
     manager->gameRestartCount = 0;
     if (!manager->showAdOnRestart.isShowAdOnRestart) return;
-    if (WaveHooks::showRestartInterstitial) {
-        WaveHooks::showRestartInterstitial();
-    } else {
-        engine::Log::Info("[GamePlayManager] The restart interstitial is due; no ad layer is running.");
-    }
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAd(AdTypeEnum::Interstitial);
 }
 
 void GamePlayManager::StartGame() {
@@ -257,7 +256,7 @@ GameObject* GamePlayManager::BoardByRules(int s, int wave) {
 
 void GamePlayManager::SpawnCircle() {
     const int stage = GameManager::Stage();
-    const int s = stage % 5;
+    const int s = stage % kStagesPerWave;
     const int wave = GameData::Wave();
     GameObject* board = nullptr;
     if (s == 0) {
@@ -363,7 +362,7 @@ void GamePlayManager::PlayTextAnim() {
     const int total = currentCircle ? currentCircle->totalKnife : 0;
     if (_continueHitKnife == total) {
         _continueHitKnife = 0;
-        if (GameManager::Stage() % 5 == 0) gameplay::PlaySound(AudioType::Perfect, 1);
+        if (GameManager::Stage() % kStagesPerWave == 0) gameplay::PlaySound(AudioType::Perfect, 1);
         if (textAnimation) textAnimation->PlayAnim(WordIDs::PerfectID);
     } else if (_continueHitKnife == kGoodRun) {
         if (textAnimation) textAnimation->PlayAnim(WordIDs::GoodID);
@@ -378,13 +377,13 @@ void GamePlayManager::NextLevel() {
     currentCircle.reset();
     const int old = GameManager::Stage();
     GameManager::set_Stage(old + 1);
-    if (old % 5 == 0) {
+    if (old % kStagesPerWave == 0) {
         OnBossFightEnd();
         return;
     }
     const int now = old + 1;
-    if (now % 5 == 4) ChooseBoss();
-    if (now % 5 == 0) {
+    if (now % kStagesPerWave == kStagesPerWave - 1) ChooseBoss();
+    if (now % kStagesPerWave == 0) {
         OnBossFightStart();
         return;
     }
@@ -469,12 +468,12 @@ void GamePlayManager::UpdateScore() {
 
 void GamePlayManager::UpdateLabel() {
     const int stage = GameManager::Stage();
-    if (stage % 5 == 0) {
-        UpdateStageImage(5, false);
+    if (stage % kStagesPerWave == 0) {
+        UpdateStageImage(kStagesPerWave, false);
         return;
     }
     if (lblStage) lblStage->set_text("Level " + std::to_string(stage));
-    UpdateStageImage(stage % 5, true);
+    UpdateStageImage(stage % kStagesPerWave, true);
 }
 
 void GamePlayManager::UpdateStageImage(int stage, bool isShow) {
@@ -486,7 +485,7 @@ void GamePlayManager::UpdateStageImage(int stage, bool isShow) {
         icon->gameObject()->SetActive(isShow);
         icon->set_sprite(stageIconSprites[i < stage ? 1 : 0]);
     }
-    if (engine::Image* last = stageIcons.back().get()) last->set_sprite(stageIconSprites[stage < 5 ? 2 : 3]);
+    if (engine::Image* last = stageIcons.back().get()) last->set_sprite(stageIconSprites[stage < kStagesPerWave ? 2 : 3]);
     const auto* punched = At(stageIcons, stage - 1);
     if (!punched || !*punched) return;
     engine::Transform* t = (*punched)->transform();
@@ -536,7 +535,7 @@ void GamePlayManager::ShowNotificationText(const std::string& text) {
 }
 
 void GamePlayManager::AddWave() {
-    if (!ServiceHooks::isAdTestMode || !ServiceHooks::isAdTestMode()) return;
+    if (!AdsManager::TestMode()) return;
     const int wave = GameData::Wave() + 1;
     GameData::set_Wave(wave);
     UpdateWaveTxt();

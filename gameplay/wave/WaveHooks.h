@@ -1,7 +1,7 @@
 #pragma once
-// What the wave mode asks of the ad layer, daily tasks and the knife shop. Their
+// What the wave mode asks of daily tasks and the knife shop. Their
 // owners fill these slots when they start; an empty slot falls back to the behaviour noted
-// beside it (the game is then played as if offline: no ads).
+// beside it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,11 +9,6 @@
 class Menu;
 
 struct WaveHooks {
-    // AdsManager::ShowInterstitialAd(Interstitial) at a run start after enough restarts.
-    // Empty: a log line.
-    static inline std::function<void()> showRestartInterstitial;
-    // AdsManager::LoadRewardedAd(Rewarded) at a run start. Empty: nothing.
-    static inline std::function<void()> preloadRewardedAd;
     // DailyTaskMenu::UpdateTask(LevelComplete). Empty: nothing.
     static inline std::function<void()> levelCompleteTask;
     // DailyTaskMenu::StartDailyTask (the test wave command's unlock). Empty: nothing.
@@ -25,8 +20,6 @@ struct WaveHooks {
         configureKnifeUnlock;
 
     static void Reset() {
-        showRestartInterstitial = {};
-        preloadRewardedAd = {};
         levelCompleteTask = {};
         startDailyTask = {};
         knifeCollectionCount = {};

@@ -7,25 +7,11 @@
 
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Prefab.h"
 
 namespace engine {
 
 namespace {
 Engine* current = nullptr;
-
-struct SceneEntry {
-    std::string name;
-    SceneManager::Builder builder;
-};
-std::map<int, SceneEntry>& SceneRegistry() {
-    static std::map<int, SceneEntry> registry;
-    return registry;
-}
-std::map<std::string, Prefab::Builder>& PrefabRegistry() {
-    static std::map<std::string, Prefab::Builder> registry;
-    return registry;
-}
 }  // namespace
 
 // ---------------- Engine ----------------
@@ -472,7 +458,7 @@ void Engine::ReapRoutines() {
 // ---- scenes ----
 
 void Engine::RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> op) {
-    if (!SceneRegistry().count(buildIndex)) {
+    if (!SceneManager::IsRegistered(buildIndex)) {
         Log::Errorf("[SceneManager] Scene {} is not registered.", buildIndex);
         if (op) op->isDone = true;
         return;
@@ -499,7 +485,7 @@ void Engine::ProcessSceneLoad() {
     activeScene_ = index;
     {
         DeferScope scope;
-        SceneRegistry()[index].builder();
+        SceneManager::Build(index);
     }
     if (op) {
         op->progress = 1;
@@ -517,165 +503,7 @@ int Engine::AddSceneLoaded(std::function<void(int)> listener) {
 
 void Engine::RemoveSceneLoaded(int id) { sceneLoaded_.erase(id); }
 
-void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
-    SceneRegistry()[buildIndex] = {std::move(name), std::move(builder)};
-}
-bool SceneManager::IsRegistered(int buildIndex) { return SceneRegistry().count(buildIndex) > 0; }
-void SceneManager::Unregister(int buildIndex) { SceneRegistry().erase(buildIndex); }
-std::string SceneManager::NameOf(int buildIndex) {
-    auto it = SceneRegistry().find(buildIndex);
-    return it == SceneRegistry().end() ? std::string() : it->second.name;
-}
-void SceneManager::LoadScene(int buildIndex) { Engine::Current().RequestLoad(buildIndex, nullptr); }
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
-    auto op = std::make_shared<AsyncOperation>();
-    Engine::Current().RequestLoad(buildIndex, op);
-    return op;
-}
-void SceneManager::ReloadActive() { LoadScene(GetActiveSceneIndex()); }
-int SceneManager::GetActiveSceneIndex() { return Engine::Current().activeSceneIndex(); }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(SceneRegistry().size()); }
-int SceneManager::AddSceneLoaded(std::function<void(int)> l) { return Engine::Current().AddSceneLoaded(std::move(l)); }
-void SceneManager::RemoveSceneLoaded(int id) { Engine::Current().RemoveSceneLoaded(id); }
-
-// ---------------- GameObject ----------------
-
-GameObject::GameObject(std::string name, bool rect) {
-    name_ = std::move(name);
-    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
-    t->gameObject_ = this;
-    t->set_name(name_);
-    transform_ = t.get();
-    components_.push_back(std::move(t));
-}
-
-GameObject::~GameObject() = default;
-
-GameObject* GameObject::Create(std::string name, Transform* parent) {
-    return Engine::Current().Register(std::unique_ptr<GameObject>(new GameObject(std::move(name), false)), parent);
-}
-
-GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
-    return Engine::Current().Register(std::unique_ptr<GameObject>(new GameObject(std::move(name), true)), parent);
-}
-
-void GameObject::Attach(std::unique_ptr<Component> component) {
-    Component* raw = component.get();
-    raw->gameObject_ = this;
-    raw->set_name(name_);
-    components_.push_back(std::move(component));
-    if (destroyed_) return;
-    Engine::Current().AfterAttach(this, raw);
-}
-
-void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active || destroyed_) return;
-    activeSelf_ = active;
-    Engine::Current().RefreshActivation(this);
-}
-
-int GameObject::sceneIndex() const {
-    const Transform* t = transform_;
-    while (t->parent()) t = t->parent();
-    return t->gameObject()->sceneIndex_;
-}
-
-void GameObject::OnParentChanged() { Engine::Current().RefreshActivation(this); }
-
-int GameObject::RootIndex() const {
-    int i = 0;
-    for (GameObject* go : Engine::Current().objects()) {
-        if (go == this) return i;
-        if (!go->transform()->parent() && go->sceneIndex_ == sceneIndex_) ++i;
-    }
-    return i;
-}
-
-GameObject* GameObject::Find(const std::string& pathOrName) {
-    std::string_view path = pathOrName;
-    if (!path.empty() && path[0] == '/') path.remove_prefix(1);
-    const size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    for (GameObject* go : Engine::Current().objects()) {
-        if (go->destroyPending_ || !go->activeInHierarchy_) continue;
-        if (slash == std::string_view::npos) {
-            if (go->name() == path) return go;
-            continue;
-        }
-        if (go->transform()->parent() || go->name() != rootName) continue;
-        Transform* t = go->transform()->Find(std::string(path.substr(slash + 1)));
-        if (t && t->gameObject()->activeInHierarchy_) return t->gameObject();
-    }
-    return nullptr;
-}
-
-GameObject* GameObject::FindWithTag(const std::string& tag) {
-    for (GameObject* go : Engine::Current().objects())
-        if (!go->destroyPending_ && go->activeInHierarchy_ && go->tag_ == tag) return go;
-    return nullptr;
-}
-
-// ---------------- Component / Behaviour ----------------
-
-Transform* Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }
-
-bool Behaviour::enabledFlag() const { return enabledFlag_; }
-
-void Behaviour::set_enabled(bool value) {
-    if (enabledFlag_ == value) return;
-    enabledFlag_ = value;
-    if (gameObject() && !destroyed_) Engine::Current().OnBehaviourEnabledChanged(this);
-}
-
-RoutineHandle Behaviour::StartCoroutine(Routine routine) { return Engine::Current().StartRoutine(this, std::move(routine)); }
-void Behaviour::StopCoroutine(RoutineHandle handle) { Engine::Current().StopRoutine(handle); }
-void Behaviour::StopAllCoroutines() { Engine::Current().StopRoutinesOf(this); }
-
-// ---------------- Prefab ----------------
-
-GameObject* Prefab::Build() const {
-    if (!builder_) return nullptr;
-    Engine::DeferScope scope;
-    return builder_();
-}
-
-void Prefab::Register(const std::string& name, Builder builder) { PrefabRegistry()[name] = std::move(builder); }
-
-Prefab Prefab::Get(const std::string& name) {
-    auto it = PrefabRegistry().find(name);
-    if (it == PrefabRegistry().end()) {
-        Log::Errorf("[Prefab] No template named '{}'.", name);
-        return {};
-    }
-    return {name, it->second};
-}
-
-bool Prefab::Has(const std::string& name) { return PrefabRegistry().count(name) > 0; }
-void Prefab::ClearRegistry() { PrefabRegistry().clear(); }
-
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
-    if (!prefab) {
-        Log::Error("[Prefab] Instantiate was given an empty template.");
-        return nullptr;
-    }
-    Engine::DeferScope scope;
-    GameObject* go = prefab.Build();
-    if (go && parent) go->transform()->SetParent(parent, false);
-    return go;
-}
-
-GameObject* Instantiate(const Prefab& prefab, Vector3 position, float rotationZ, Transform* parent) {
-    Engine::DeferScope scope;
-    GameObject* go = Instantiate(prefab, parent);
-    if (!go) return nullptr;
-    go->transform()->set_position(position);
-    go->transform()->set_rotationZ(rotationZ);
-    return go;
-}
-
-// ---------------- free helpers ----------------
+// ---- game-facing helpers ----
 
 void Destroy(Object* object, float delay) { Engine::Current().Destroy(object, delay); }
 void DestroyImmediate(Object* object) { Engine::Current().DestroyImmediate(object); }
@@ -684,28 +512,5 @@ bool ApplicationIsQuitting() {
     Engine* e = Engine::TryCurrent();
     return !e || e->isQuitting();
 }
-
-// ---------------- Time ----------------
-
-namespace {
-TimeState& T() {
-    static TimeState none;
-    Engine* e = Engine::TryCurrent();
-    return e ? e->time() : none;
-}
-}  // namespace
-
-float Time::deltaTime() { return T().deltaTime; }
-float Time::unscaledDeltaTime() { return T().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(T().time); }
-float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
-double Time::timeAsDouble() { return T().time; }
-double Time::unscaledTimeAsDouble() { return T().unscaledTime; }
-float Time::realtimeSinceStartup() { return static_cast<float>(T().realtimeSinceStartup); }
-float Time::fixedDeltaTime() { return T().fixedDeltaTime; }
-void Time::set_fixedDeltaTime(float v) { T().fixedDeltaTime = v > 0 ? v : T().fixedDeltaTime; }
-float Time::timeScale() { return T().timeScale; }
-void Time::set_timeScale(float v) { T().timeScale = std::max(0.0f, v); }
-long long Time::frameCount() { return T().frameCount; }
 
 }  // namespace engine

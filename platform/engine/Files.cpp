@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -27,12 +28,29 @@ fs::path& ChosenFolder() {
     return chosen;
 }
 
-fs::path DefaultFolder() {
+struct Default {
+    fs::path folder;
+    bool shared;  // under the temporary folder, which other users can write to
+};
+
+Default DefaultFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && *xdg != '\0' && fs::path(xdg).is_absolute()) return fs::path(xdg) / "torvane";
+    if (xdg != nullptr && *xdg != '\0' && fs::path(xdg).is_absolute()) return {fs::path(xdg) / "torvane", false};
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return fs::path(home) / ".local" / "share" / "torvane";
-    return fs::temp_directory_path() / "torvane";
+    if (home != nullptr && *home != '\0') return {fs::path(home) / ".local" / "share" / "torvane", false};
+    std::error_code ec;
+    fs::path temp = fs::temp_directory_path(ec);
+    if (ec) temp = "/tmp";
+    return {temp / ("torvane-" + std::to_string(::geteuid())), true};
+}
+
+// Creates the parents as usual and the folder itself for this user alone.
+void MakeFolder(const fs::path& folder, std::error_code& ec) {
+    ec.clear();
+    if (fs::is_directory(folder, ec)) return;
+    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), ec);
+    if (ec) return;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) ec = std::error_code(errno, std::generic_category());
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -82,12 +100,26 @@ fs::path DataFolder::Path() {
     fs::path folder;
     {
         std::lock_guard lock(FolderMutex());
-        folder = ChosenFolder().empty() ? DefaultFolder() : ChosenFolder();
+        folder = ChosenFolder().empty() ? DefaultFolder().folder : ChosenFolder();
     }
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    MakeFolder(folder, ec);
     if (ec) Log::Errorf("[Files] cannot create the data folder {}: {}", folder.string(), ec.message());
     return folder;
+}
+
+std::string DataFolder::Problem() {
+    if (IsChosen()) return {};
+    const Default d = DefaultFolder();
+    if (!d.shared) return {};
+    std::error_code ec;
+    MakeFolder(d.folder, ec);
+    struct stat st {};
+    if (::lstat(d.folder.c_str(), &st) != 0) return "cannot create " + d.folder.string();
+    if (!S_ISDIR(st.st_mode)) return d.folder.string() + " is not a folder";
+    if (st.st_uid != ::geteuid()) return d.folder.string() + " belongs to another user";
+    if ((st.st_mode & 077) != 0) return d.folder.string() + " is open to other users";
+    return {};
 }
 
 void DataFolder::SetPath(const fs::path& path) {
@@ -102,7 +134,7 @@ bool DataFolder::IsChosen() {
 
 bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
     const fs::path temp = TempNameFor(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         Log::Errorf("[Files] cannot write {}: {}", path.string(), std::strerror(errno));
         return false;
@@ -121,7 +153,7 @@ bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
 }
 
 bool Files::AppendText(const fs::path& path, std::string_view text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         Log::Errorf("[Files] cannot append to {}: {}", path.string(), std::strerror(errno));
         return false;

@@ -28,6 +28,10 @@ public:
     template <typename... A>
     static void Errorf(fmt::format_string<A...> f, A&&... a) { Error(fmt::format(f, std::forward<A>(a)...)); }
 
+    // The start of text, at most max bytes (cut at a character boundary), with its full size
+    // when it was cut: how outside values are shown in the log.
+    static std::string Excerpt(std::string_view text, size_t max = 120);
+
     // Test support: while capturing, every line is also kept in memory.
     static void StartCapture();
     static void StopCapture();

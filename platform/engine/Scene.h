@@ -20,6 +20,8 @@ public:
     // Removes a scene a test registered for itself, so the build's scene count stays true.
     static void Unregister(int buildIndex);
     static std::string NameOf(int buildIndex);
+    // Runs a registered scene's builder; the engine calls it while it loads that scene.
+    static void Build(int buildIndex);
 
     // Both replace the active scene at the end of the frame.
     static void LoadScene(int buildIndex);

@@ -2,7 +2,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <limits>
 #include <optional>
@@ -29,20 +31,18 @@ struct Reset {
     }
 };
 
-// Errors that say the file itself is no usable settings store (as opposed to a busy or
-// failing disk, where moving the file aside would lose good data).
+// Only SQLite's own verdict on the content says the file is no settings store. Every other
+// failure (no file handles left, no permission, a link, a busy or failing disk) may pass, and
+// moving the file aside then would throw away good progress.
 bool IsBadFile(int code) {
-    switch (code & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-        case SQLITE_ERROR:  // schema of another program
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_READONLY:
-            return true;
-        default:
-            return false;
-    }
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// SQLite would create the file with the usual permissions; the store is the player's alone.
+void CreatePrivately(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
 }
 
 struct OpenFailure {
@@ -108,7 +108,7 @@ struct SqliteSettings::Impl {
 
     // Opens and checks the store; on failure everything is closed again.
     std::optional<OpenFailure> Open(const std::string& path) {
-        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW;
         if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) return Fail();
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
@@ -186,14 +186,15 @@ struct SqliteSettings::Impl {
 SqliteSettings::SqliteSettings(fs::path file) : file_(std::move(file)), impl_(std::make_unique<Impl>()) {
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    CreatePrivately(file_);
     const std::optional<OpenFailure> first = impl_->Open(file_.string());
     if (!first) {
         impl_->persistent = true;
         return;
     }
     if (!Files::Exists(file_) || !IsBadFile(first->code)) {
-        Log::Errorf("[Settings] cannot open {} ({}); settings are kept in memory for this session", file_.string(),
-                    first->message);
+        Log::Warningf("[Settings] cannot open {} ({}); settings are kept in memory for this session and the file is left as it is",
+                      file_.string(), first->message);
         impl_->OpenInMemory();
         return;
     }
@@ -204,6 +205,7 @@ SqliteSettings::SqliteSettings(fs::path file) : file_(std::move(file)), impl_(st
         impl_->OpenInMemory();
         return;
     }
+    CreatePrivately(file_);
     const std::optional<OpenFailure> second = impl_->Open(file_.string());
     if (second) {
         Log::Errorf("[Settings] {} is unreadable ({}); moved it to {}, but a fresh store cannot be created ({}); "

@@ -13,6 +13,11 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define TV_SPAN_AVX2 1
+#endif
+
 namespace engine {
 
 static_assert(std::endian::native == std::endian::little, "pixel words assume R in the low byte");
@@ -22,6 +27,7 @@ namespace {
 constexpr int kSubBits = 8;  // sub-pixel precision of vertex positions
 constexpr int64_t kSub = 1 << kSubBits;
 constexpr uint64_t kEvictAfterFrames = 300;
+constexpr size_t kRowLoadSlack = 8;
 
 TV_PIXEL uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | (g << 8) | (b << 16) | (a << 24); }
 TV_PIXEL uint32_t Chan(uint32_t p, int i) { return (p >> (i * 8)) & 255u; }
@@ -172,9 +178,155 @@ struct Sampler {
     }
 };
 
+#if TV_SPAN_AVX2
+// Eight pixels at a time with the same integer steps as the scalar helpers above, lane for
+// lane, so pictures do not depend on the processor. Channels stay two per 32-bit word, each in
+// a 16-bit lane, exactly as in Lerp and Scale.
+#define TV_AVX2 [[gnu::target("avx2"), gnu::always_inline]] inline
+
+// (a * (256 - w) + b * w) / 256 per channel; w2 holds w in both 16-bit halves of each word.
+TV_AVX2 __m256i LerpX8(__m256i a, __m256i b, __m256i w2, __m256i iw2) {
+    const __m256i m = _mm256_set1_epi32(0x00FF00FF);
+    __m256i rb = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(a, m), iw2),
+                                  _mm256_mullo_epi16(_mm256_and_si256(b, m), w2));
+    __m256i ag = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(a, 8), m), iw2),
+                                  _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(b, 8), m), w2));
+    return _mm256_or_si256(_mm256_srli_epi16(rb, 8), _mm256_andnot_si256(m, ag));
+}
+
+// Channels times k / 256; kRb holds the factors of channels 0 and 2, kGa of 1 and 3.
+TV_AVX2 __m256i ScaleX8(__m256i p, __m256i kRb, __m256i kGa) {
+    const __m256i m = _mm256_set1_epi32(0x00FF00FF);
+    __m256i rb = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_and_si256(p, m), kRb), 8);
+    __m256i ag = _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(p, 8), m), kGa);
+    return _mm256_or_si256(rb, _mm256_andnot_si256(m, ag));
+}
+
+TV_AVX2 __m256i Both16(__m256i w) { return _mm256_or_si256(w, _mm256_slli_epi32(w, 16)); }
+
+// BlendOver for eight pixels: with sa = 255 the scale is 0 and with sa = 0 the source is 0,
+// so the general form equals the scalar's early outs.
+TV_AVX2 __m256i OverX8(__m256i dst, __m256i src) {
+    __m256i sa = _mm256_srli_epi32(src, 24);
+    __m256i k = Both16(_mm256_sub_epi32(_mm256_set1_epi32(256), _mm256_add_epi32(sa, _mm256_srli_epi32(sa, 7))));
+    return _mm256_add_epi32(src, ScaleX8(dst, k, k));
+}
+
+// The words at from[rel[i]] for the eight lanes, rel in 0..7.
+TV_AVX2 __m256i Pick8(const int* from, __m256i rel) {
+    return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)), rel);
+}
+
+// Blends eight premultiplied pixels over out: wholly opaque ones replace, wholly clear ones
+// leave the row as it is.
+TV_AVX2 void Store8(uint32_t* out, __m256i src) {
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i alpha = _mm256_and_si256(src, alphaMask);
+    auto* at = reinterpret_cast<__m256i*>(out);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
+        _mm256_storeu_si256(at, src);
+    } else if (!_mm256_testz_si256(alpha, alpha)) {
+        _mm256_storeu_si256(at, OverX8(_mm256_loadu_si256(at), src));
+    }
+}
+
+// Blends the tinted texture samples of n pixels whose 2 x 2 footprints all lie inside the
+// texture; returns how many it drew (a multiple of eight), the caller draws the rest.
+[[gnu::target("avx2")]] int SpanInsideAvx2(uint32_t* row, int n, const Sampler& s, int64_t tx, int64_t ty,
+                                           int64_t dtx, int64_t dty, const Tint& tint) {
+    if (n < 8 || std::abs(dtx) > (int64_t{1} << 27) || std::abs(dty) > (int64_t{1} << 27)) return 0;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(tx)),
+                                  _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(dtx))));
+    __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(ty)),
+                                  _mm256_mullo_epi32(lanes, _mm256_set1_epi32(static_cast<int>(dty))));
+    const __m256i stepX = _mm256_set1_epi32(static_cast<int>(dtx * 8)), stepY = _mm256_set1_epi32(static_cast<int>(dty * 8));
+    const __m256i width = _mm256_set1_epi32(s.w);
+    const __m256i byte = _mm256_set1_epi32(255), full = _mm256_set1_epi32(0x01000100);
+    const __m256i kRb = _mm256_set1_epi32(static_cast<int>(tint.r | (tint.b << 16)));
+    const __m256i kGa = _mm256_set1_epi32(static_cast<int>(tint.g | (tint.a << 16)));
+    const bool opaque = tint.Opaque();
+    const int* texels = reinterpret_cast<const int*>(s.texels);
+    int done = 0;
+    if (s.smooth && dty == 0 && std::abs(dtx) <= 65536) {
+        // One pair of rows, and eight steps cover at most nine neighbouring texels: plain
+        // loads of those rows and a permute stand in for the gathers.
+        const int* top = texels + static_cast<size_t>(ty >> 16) * s.w;
+        const int* bottom = top + s.w;
+        const __m256i wy = Both16(_mm256_set1_epi32(static_cast<int>((ty >> 8) & 255)));
+        const __m256i iwy = _mm256_sub_epi16(full, wy);
+        for (; done + 8 <= n; done += 8, tx += dtx * 8) {
+            const int64_t first = tx >> 16, last = (tx + dtx * 7) >> 16;
+            const int64_t base = std::min(first, last);
+            const __m256i rel = _mm256_sub_epi32(_mm256_srli_epi32(vx, 16), _mm256_set1_epi32(static_cast<int>(base)));
+            const __m256i wx = Both16(_mm256_and_si256(_mm256_srli_epi32(vx, 8), byte));
+            const __m256i iwx = _mm256_sub_epi16(full, wx);
+            const __m256i t0 = LerpX8(Pick8(top + base, rel), Pick8(top + base + 1, rel), wx, iwx);
+            const __m256i t1 = LerpX8(Pick8(bottom + base, rel), Pick8(bottom + base + 1, rel), wx, iwx);
+            const __m256i t = LerpX8(t0, t1, wy, iwy);
+            Store8(row + done, opaque ? t : ScaleX8(t, kRb, kGa));
+            vx = _mm256_add_epi32(vx, stepX);
+        }
+        return done;
+    }
+    for (; done + 8 <= n; done += 8) {
+        __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(vy, 16), width), _mm256_srli_epi32(vx, 16));
+        __m256i t;
+        if (s.smooth) {
+            __m256i wx = Both16(_mm256_and_si256(_mm256_srli_epi32(vx, 8), byte));
+            __m256i wy = Both16(_mm256_and_si256(_mm256_srli_epi32(vy, 8), byte));
+            // Each texel pair is one 64-bit load. Pixels 0, 1, 4, 5 go to the first gather and
+            // 2, 3, 6, 7 to the second, so taking the low and high words of both interleaves
+            // them back into pixel order.
+            __m256i order = _mm256_permutevar8x32_epi32(index, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+            __m128i first = _mm256_castsi256_si128(order), second = _mm256_extracti128_si256(order, 1);
+            const auto* pairs = reinterpret_cast<const long long*>(texels);
+            const auto* below = reinterpret_cast<const long long*>(texels + s.w);
+            __m256 t0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, first, 4));
+            __m256 t1 = _mm256_castsi256_ps(_mm256_i32gather_epi64(pairs, second, 4));
+            __m256 b0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(below, first, 4));
+            __m256 b1 = _mm256_castsi256_ps(_mm256_i32gather_epi64(below, second, 4));
+            __m256i p00 = _mm256_castps_si256(_mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(2, 0, 2, 0)));
+            __m256i p10 = _mm256_castps_si256(_mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 1, 3, 1)));
+            __m256i p01 = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(2, 0, 2, 0)));
+            __m256i p11 = _mm256_castps_si256(_mm256_shuffle_ps(b0, b1, _MM_SHUFFLE(3, 1, 3, 1)));
+            __m256i iwx = _mm256_sub_epi16(full, wx), iwy = _mm256_sub_epi16(full, wy);
+            t = LerpX8(LerpX8(p00, p10, wx, iwx), LerpX8(p01, p11, wx, iwx), wy, iwy);
+        } else {
+            t = _mm256_i32gather_epi32(texels, index, 4);
+        }
+        Store8(row + done, opaque ? t : ScaleX8(t, kRb, kGa));
+        vx = _mm256_add_epi32(vx, stepX);
+        vy = _mm256_add_epi32(vy, stepY);
+    }
+    return done;
+}
+
+// A constant premultiplied colour blended over n pixels; returns how many it drew.
+[[gnu::target("avx2")]] int FillOverAvx2(uint32_t* row, int n, uint32_t word) {
+    const __m256i src = _mm256_set1_epi32(static_cast<int>(word));
+    int done = 0;
+    for (; done + 8 <= n; done += 8) {
+        auto* out = reinterpret_cast<__m256i*>(row + done);
+        _mm256_storeu_si256(out, OverX8(_mm256_loadu_si256(out), src));
+    }
+    return done;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#else
+int SpanInsideAvx2(uint32_t*, int, const Sampler&, int64_t, int64_t, int64_t, int64_t, const Tint&) { return 0; }
+int FillOverAvx2(uint32_t*, int, uint32_t) { return 0; }
+constexpr bool kHasAvx2 = false;
+#endif
+
 }  // namespace
 
-SoftwareRenderer::SoftwareRenderer(int width, int height) : width_(0), height_(0) { Resize(width, height); }
+SoftwareRenderer::SoftwareRenderer(int width, int height) : width_(0), height_(0), wide_(kHasAvx2) {
+    Resize(width, height);
+}
+
+void SoftwareRenderer::UseWideSpans(bool on) { wide_ = on && kHasAvx2; }
 
 void SoftwareRenderer::Resize(int width, int height) {
     width_ = std::max(1, width);
@@ -226,9 +378,11 @@ const SoftwareRenderer::Prepared* SoftwareRenderer::Prepare(const Texture& textu
     p.width = texture.Width();
     p.height = texture.Height();
     p.smooth = texture.Smooth();
-    p.texels.resize(static_cast<size_t>(p.width) * p.height);
+    const size_t count = static_cast<size_t>(p.width) * p.height;
+    // Zero words past the end let an eight-wide row load start at any texel of the last row.
+    p.texels.assign(count + kRowLoadSlack, 0);
     const uint8_t* in = texture.Pixels();
-    for (size_t i = 0; i < p.texels.size(); ++i, in += 4) {
+    for (size_t i = 0; i < count; ++i, in += 4) {
         uint32_t a = in[3];
         auto pm = [a](uint32_t c) { return (c * a + 127) / 255; };
         p.texels[i] = Pack(pm(in[0]), pm(in[1]), pm(in[2]), a);
@@ -319,7 +473,8 @@ void SoftwareRenderer::DrawTriangle(const Vertex& v0, const Vertex& in1, const V
                 if ((word >> 24) == 255) {
                     std::fill(row + xs, row + xe + 1, word);
                 } else {
-                    for (int x = xs; x <= xe; ++x) BlendOver(row[x], word);
+                    int x = xs + (wide_ ? FillOverAvx2(row + xs, xe - xs + 1, word) : 0);
+                    for (; x <= xe; ++x) BlendOver(row[x], word);
                 }
                 continue;
             }
@@ -339,6 +494,12 @@ void SoftwareRenderer::DrawTriangle(const Vertex& v0, const Vertex& in1, const V
             if (lo <= hi) {
                 clamped(xs + lo - 1);
                 const int end = xs + hi;
+                if (wide_ && x <= end) {
+                    const int done = SpanInsideAvx2(row + x, end - x + 1, *sampler, tx, ty, dtx, dty, tint);
+                    x += done;
+                    tx += dtx * done;
+                    ty += dty * done;
+                }
                 if (tint.Opaque()) {
                     for (; x <= end; ++x, tx += dtx, ty += dty) BlendOver(row[x], sampler->AtInside(tx, ty));
                 } else {

@@ -25,6 +25,9 @@ public:
     Texture ReadPixels() override;
 
     Rgba8 PixelAt(int x, int y) const;
+    // Spans are filled eight pixels at a time where the processor can; the pictures are the
+    // same byte for byte either way (off compares the two).
+    void UseWideSpans(bool on);
     uint64_t FrameCount() const { return frames_; }
 
 protected:
@@ -45,6 +48,7 @@ private:
     std::vector<uint32_t> pixels_;  // bytes R, G, B, A in memory order
     PixelRect clip_;
     uint64_t frames_ = 0;
+    bool wide_ = true;
     std::unordered_map<uint64_t, Prepared> textures_;
 };
 

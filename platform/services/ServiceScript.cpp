@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonInput.h"
 #include "platform/engine/Log.h"
 
 namespace engine::services {
@@ -109,6 +110,10 @@ CallScript CallScript::With(std::string_view key, nlohmann::json value) const {
 ServiceScript::ServiceScript(json root) : root_(root.is_object() ? std::move(root) : json::object()) {}
 
 std::optional<ServiceScript> ServiceScript::Parse(std::string_view text, std::string* error) {
+    if (!JsonInput::WithinDepth(text)) {
+        if (error) *error = "nested deeper than " + std::to_string(JsonInput::kMaxDepth) + " levels";
+        return std::nullopt;
+    }
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         if (error) *error = "not valid JSON";

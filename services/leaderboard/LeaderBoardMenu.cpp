@@ -4,7 +4,7 @@
 
 #include "core/EventHandler.h"
 #include "core/GameData.h"
-#include "core/ServiceHooks.h"
+#include "ads/AdsManager.h"
 #include "core/localization/TextPro.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/timing/Delay.h"
@@ -169,5 +169,5 @@ void LeaderBoardMenu::SetCurrentData(const std::optional<Entry>& entry) {
 
 void LeaderBoardMenu::CloseBtn() {
     if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->CloseMenu(true);
-    if (ServiceHooks::showInterstitialAfterFirstTime) ServiceHooks::showInterstitialAfterFirstTime();
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAfterFirstTime();
 }

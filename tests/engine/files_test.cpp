@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +102,31 @@ TEST(Files, AppendAndRead) {
     EXPECT_EQ(out, "unchanged");
 }
 
+// A link planted in the data folder must not lead a write out of it; what is written is the
+// player's own, whatever the umask.
+TEST(Files, WritesNeitherFollowLinksNorOpenFilesToOthers) {
+    TempDir dir, outside;
+    const fs::path target = outside / "victim";
+    Files::WriteAllTextAtomic(target, "kept");
+    fs::create_symlink(target, dir / "crash.log");
+    Log::SetQuiet(true);
+    EXPECT_FALSE(Files::AppendText(dir / "crash.log", "line\n"));
+    Log::SetQuiet(false);
+    EXPECT_EQ(Read(target), "kept");
+
+    const mode_t saved = ::umask(022);
+    Files::AppendText(dir / "analytics.jsonl", "{}\n");
+    Files::WriteAllTextAtomic(dir / "consent.json", "{}");
+    DataFolder::SetPath(dir / "data");
+    DataFolder::Path();
+    DataFolder::SetPath({});
+    ::umask(saved);
+    const auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    EXPECT_EQ(mode(dir / "analytics.jsonl"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(mode(dir / "consent.json"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(mode(dir / "data"), fs::perms::owner_all);
+}
+
 TEST(Files, IsInsideKeepsPathsBelowTheFolder) {
     TempDir dir;
     const fs::path root = dir / "data";
@@ -158,6 +184,38 @@ TEST_F(DataFolderTest, DefaultsToTheXdgFolderAndCanBeChosen) {
     EXPECT_EQ(DataFolder::Path(), dir / "home" / ".local" / "share" / "torvane");
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(DataFolder::Path(), dir / "home" / ".local" / "share" / "torvane");
+    EXPECT_EQ(DataFolder::Problem(), "");
+}
+
+// Without a home the folder lies under the temporary folder, which every user can write to:
+// it is this user's own, and one that someone else prepared there is refused.
+TEST_F(DataFolderTest, WithoutAHomeTheFallbackIsThisUsersAlone) {
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    const char* tmp = std::getenv("TMPDIR");
+    const std::optional<std::string> savedTmp = tmp ? std::optional<std::string>(tmp) : std::nullopt;
+    setenv("TMPDIR", dir.path().c_str(), 1);
+    const fs::path own = dir / ("torvane-" + std::to_string(::geteuid()));
+
+    EXPECT_EQ(DataFolder::Path(), own);
+    EXPECT_EQ(DataFolder::Problem(), "");
+    EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    fs::permissions(own, fs::perms::others_all, fs::perm_options::add);
+    EXPECT_NE(DataFolder::Problem().find("open to other users"), std::string::npos);
+    fs::remove(own);
+    fs::create_directory(dir / "planted");
+    fs::create_directory_symlink(dir / "planted", own);
+    EXPECT_NE(DataFolder::Problem().find("not a folder"), std::string::npos);
+    if (::geteuid() == 0) {
+        fs::remove(own);
+        fs::create_directory(own);
+        fs::permissions(own, fs::perms::owner_all, fs::perm_options::replace);
+        ASSERT_EQ(::chown(own.c_str(), 4242, 4242), 0);
+        EXPECT_NE(DataFolder::Problem().find("belongs to another user"), std::string::npos);
+    }
+    if (savedTmp) setenv("TMPDIR", savedTmp->c_str(), 1);
+    else unsetenv("TMPDIR");
 }
 
 }  // namespace

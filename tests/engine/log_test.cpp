@@ -49,4 +49,21 @@ TEST(Log, CaptureIsSafeAcrossThreads) {
     Log::ClearCaptured();
 }
 
+// The console is plain text: the markup callers share with on-screen texts goes, other angle
+// brackets stay, and a runaway line is cut to an excerpt that says how long it was.
+TEST(Log, LinesArePlainAndBounded) {
+    Log::StartCapture();
+    Log::ClearCaptured();
+    Log::Info("<color=#FFEA4C>[RC]</color> <b>bold</b> <size=40>big</size> a <i>x</i> 1 < 2 <br> <color=red");
+    Log::Info(std::string(1'000'000, 'v'));
+    Log::StopCapture();
+    const auto lines = Log::Captured();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "[RC] bold big a x 1 < 2 <br> <color=red");
+    EXPECT_LT(lines[1].text.size(), 2100u);
+    EXPECT_NE(lines[1].text.find("(1000000 bytes)"), std::string::npos);
+    EXPECT_EQ(Log::Excerpt("short"), "short");
+    EXPECT_EQ(Log::Excerpt("h\xc3\xa9llo", 2), "h... (6 bytes)");  // never half a character
+}
+
 }  // namespace

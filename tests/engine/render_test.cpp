@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/render/CairoArt.h"
@@ -362,4 +364,45 @@ TEST(SpriteRegistryTest, MissingNamesAreLoggedOnce) {
     SpriteRegistry::Clear();
     EXPECT_FALSE(SpriteRegistry::Has("x"));
     for (auto& [name, sprite] : saved) SpriteRegistry::Register(name, sprite);
+}
+
+// The eight-pixel spans must give the very bytes of the one-pixel path: turned, scaled and
+// tinted quads over random translucent textures, smooth and nearest, over translucent fills.
+TEST(SoftwareRendererSpans, WideSpansDrawTheSameBytesAsSinglePixels) {
+    std::minstd_rand random(7);
+    auto noise = [&random](int w, int h, bool smooth) {
+        auto t = std::make_shared<Texture>(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                t->SetPixel(x, y, {static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
+                                   static_cast<uint8_t>(random()), static_cast<uint8_t>(random())});
+        t->SetSmooth(smooth);
+        return t;
+    };
+    const std::shared_ptr<Texture> textures[] = {noise(37, 23, true), noise(8, 256, true), noise(16, 16, false)};
+    auto draw = [&](bool wide) {
+        SoftwareRenderer renderer(203, 157);
+        renderer.UseWideSpans(wide);
+        DrawList list;
+        renderer.BeginFrame(kBackground);
+        for (int i = 0; i < 60; ++i) {
+            const float x = static_cast<float>(i * 37 % 190), y = static_cast<float>(i * 53 % 150);
+            const Color tint(1.0f - (i % 5) * 0.2f, 1.0f - (i % 3) * 0.3f, 1, i % 4 ? 1.0f : 0.55f);
+            // Every third quad is upright, where rows are read straight instead of gathered.
+            const float turn = i % 3 == 0 ? 0.0f : i * 0.37f;
+            list.SetTransform(Affine2D::TRS({x, y}, turn, {0.5f + (i % 7) * 0.4f, 0.6f + (i % 3) * 0.5f}));
+            const Rect uv = i % 5 == 0 ? Rect{1.1f, 0, -1.2f, 1} : Rect{-0.1f, 0, 1.2f, 1};
+            if (i % 6 == 5) {
+                list.AddRect({-30, -20, 60, 40}, Color(0.2f, 0.7f, 0.4f, 0.45f));
+            } else {
+                list.AddImage(textures[i % 3].get(), {-40, -25, 80, 50}, uv, i % 2 ? Color::white() : tint);
+            }
+        }
+        list.Flush(renderer);
+        renderer.EndFrame();
+        return renderer.ReadPixels();
+    };
+    const Texture wide = draw(true), narrow = draw(false);
+    ASSERT_EQ(wide.Width(), narrow.Width());
+    EXPECT_EQ(0, std::memcmp(wide.Pixels(), narrow.Pixels(), static_cast<size_t>(wide.Width()) * wide.Height() * 4));
 }

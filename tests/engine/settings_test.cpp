@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -253,6 +257,70 @@ TEST(SqliteSettings, AnUnusableLocationFallsBackToMemory) {
     EXPECT_FALSE(store.IsPersistent());
     store.SetInt("k", 2);
     EXPECT_EQ(store.GetInt("k", 0), 2);
+}
+
+// A good store that cannot be opened right now is kept as it is: the session runs in memory.
+TEST(SqliteSettings, APassingOpenFailureLeavesTheStoreAlone) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& file, const std::function<void()>& open)> during;
+    };
+    const Case cases[] = {
+        {"no file handles left",
+         [](const auto& file, const auto& open) {
+             // The sanitizers need a file handle to check a type the first time they meet it,
+             // so the failing path runs once before the handles run out.
+             Files::WriteAllTextAtomic(file.parent_path() / "plain", "");
+             SqliteSettings warm(file.parent_path() / "plain" / "settings.db");
+             rlimit saved{};
+             getrlimit(RLIMIT_NOFILE, &saved);
+             rlimit low = saved;
+             low.rlim_cur = 64;
+             setrlimit(RLIMIT_NOFILE, &low);
+             std::vector<int> held;
+             for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) held.push_back(fd);
+             open();
+             for (int fd : held) ::close(fd);
+             setrlimit(RLIMIT_NOFILE, &saved);
+         }},
+        {"a link in place of the file",
+         [](const auto& file, const auto& open) {
+             const auto real = file.parent_path() / "elsewhere.db";
+             std::filesystem::rename(file, real);
+             std::filesystem::create_symlink(real, file);
+             open();
+             std::filesystem::remove(file);
+             std::filesystem::rename(real, file);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir / "settings.db";
+        { SqliteSettings(file).SetString("PlayerName", "Ada"); }
+        bool persistent = true;
+        Log::StartCapture();
+        Log::ClearCaptured();
+        c.during(file, [&] {
+            SqliteSettings store(file);
+            persistent = store.IsPersistent();
+            store.SetString("PlayerName", "Someone else");
+        });
+        Log::StopCapture();
+        EXPECT_FALSE(persistent);
+        EXPECT_TRUE(Log::Contains("kept in memory"));
+        EXPECT_FALSE(Files::Exists(dir / "settings.db.corrupt-1"));
+        EXPECT_EQ(SqliteSettings(file).GetString("PlayerName", ""), "Ada");
+    }
+}
+
+TEST(SqliteSettings, ANewStoreIsReadableByItsOwnerOnly) {
+    TempDir dir;
+    const mode_t saved = ::umask(022);
+    { SqliteSettings(dir / "settings.db").SetInt("k", 1); }
+    ::umask(saved);
+    EXPECT_EQ(std::filesystem::status(dir / "settings.db").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 // ---- Facade ----

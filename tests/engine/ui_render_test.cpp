@@ -206,6 +206,39 @@ TEST_F(UiRender, RectMask2DClipsLikeAMask) {
     EXPECT_TRUE(Near(AtCanvas(700, 250), kBackground));
 }
 
+// Graphics that would change no pixel send no geometry, and still take taps.
+TEST_F(UiRender, InvisibleGraphicsAddNoGeometryButStayRaycastTargets) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    camera->set_backgroundColor(Color::black());
+    Frame();
+    const size_t empty = system->lastFrame().vertices;
+
+    Image* tapArea = FullScreen(canvas->transform(), {0, 0, 0, 0});
+    MakeImage(canvas->transform(), {1200, 100, 100, 100}, kRed, "OffScreen");
+    GameObject* view = GameObject::CreateUI("View", canvas->transform());
+    view->rectTransform()->SetAnchors({0, 0}, {0, 0});
+    view->rectTransform()->set_pivot({0, 0});
+    view->rectTransform()->set_sizeDelta({200, 200});
+    view->AddComponent<RectMask2D>();
+    MakeImage(view->transform(), {400, 400, 100, 100}, kRed, "OutsideItsMask");
+    Frame();
+    EXPECT_EQ(system->lastFrame().vertices, empty);
+    EXPECT_EQ(system->lastFrame().graphics, 0u);
+    EXPECT_TRUE(tapArea->Raycast({270, 480}));
+
+    // A shadow that keeps its own alpha still shows under a transparent graphic.
+    Image* ghost = MakeImage(canvas->transform(), {200, 200, 200, 200}, {1, 1, 1, 0}, "Ghost");
+    Shadow* shadow = ghost->gameObject()->AddComponent<Shadow>();
+    shadow->set_effectColor(kBlue);
+    shadow->set_effectDistance({40, -40});
+    shadow->set_useGraphicAlpha(false);
+    Frame();
+    EXPECT_TRUE(Near(AtCanvas(300, 300), kBlue));
+    shadow->set_useGraphicAlpha(true);
+    Frame();
+    EXPECT_EQ(system->lastFrame().vertices, empty);
+}
+
 TEST_F(UiRender, HigherSortingOrderDrawsOnTopAndOverlayAboveCameraSpace) {
     Canvas* top = MakeCanvas("Top", 5);
     FullScreen(top->transform(), kGreen);

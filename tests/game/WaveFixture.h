@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "core/LaterHooks.h"
 #include "core/ServiceHooks.h"
 #include "gameplay/board/Circle.h"
 #include "gameplay/wave/GamePlayManager.h"
@@ -52,7 +51,6 @@ protected:
 public:
     static void ResetHooks() {
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         WaveHooks::Reset();
         KnifeModeHooks::Reset();
     }

@@ -6,16 +6,20 @@
 
 #include "core/EventHandler.h"
 #include "core/GameData.h"
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
-#include "core/LaterHooks.h"
+#include "core/localization/Language.h"
+#include "core/menu/MenuControllerDdl.h"
 #include "gameplay/challenge/ChallengeGamePlayManager.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Settings.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/tween/TweenSystem.h"
+#include "tests/game/RecordingToast.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -43,9 +47,39 @@ public:
     void UpdateScore() override { ++scores; }
 };
 
+class ShopMenu : public Menu {};
+
 class GameManagerTest : public GameFixture {
 protected:
+    ~GameManagerTest() override {
+        for (int index : stubScenes_) engine::SceneManager::Unregister(index);
+    }
     GameManager& Manager() { return *GameManager::Instance(); }
+
+    // Empty scenes under the build's indices, so a mode's load goes through and is seen.
+    std::vector<int>& RecordSceneLoads() {
+        for (int index = 0; index < GameScene::Count; ++index) {
+            engine::SceneManager::Register(index, "Stub", [] {});
+            stubScenes_.push_back(index);
+        }
+        engine::SceneManager::AddSceneLoaded([this](int index) { loads_.push_back(index); });
+        return loads_;
+    }
+
+    // A popup layer that holds only the apple shop.
+    static MenuControllerDdl* MakePopupsWithAppleShop() {
+        engine::Engine::DeferScope scope;
+        engine::GameObject* root = engine::GameObject::Create("Popups");
+        auto* shop = engine::GameObject::Create("AppleShop", root->transform())->AddComponent<ShopMenu>();
+        shop->_type = MenuType::AppleShop;
+        auto* popups = root->AddComponent<MenuControllerDdl>();
+        popups->_menus.emplace_back(shop);
+        return popups;
+    }
+
+private:
+    std::vector<int> stubScenes_;
+    std::vector<int> loads_;
 };
 
 TEST_F(GameManagerTest, FirstLaunchNamesThePlayerAndRecordsThePlayDate) {
@@ -207,8 +241,7 @@ TEST_F(GameManagerTest, NoTickWhilePaused) {
 }
 
 TEST_F(GameManagerTest, ModeStartsSetTheFlagsAndLoadTheSceneAfterADelay) {
-    std::vector<int> loads;
-    LaterHooks::loadLevel = [&](int index) { loads.push_back(index); };
+    const std::vector<int>& loads = RecordSceneLoads();
     GameManager& gm = Manager();
     gm.fruitData.push_back({});
 
@@ -224,6 +257,7 @@ TEST_F(GameManagerTest, ModeStartsSetTheFlagsAndLoadTheSceneAfterADelay) {
     gm.LoadChallenge(3);
     EXPECT_EQ(gm.gameMode, GameMode::Challenge);
     EXPECT_EQ(gm.selectedChallenge, 3);
+    Step(0.25, 0.05);
     float faded = 0;
     engine::Tweens().To<float>([&] { return faded; }, [&](float v) { faded = v; }, 1.0f, 5.0f);
     gm.LoadNormalMode();
@@ -235,11 +269,16 @@ TEST_F(GameManagerTest, ModeStartsSetTheFlagsAndLoadTheSceneAfterADelay) {
 
 TEST_F(GameManagerTest, NotEnoughCoinShowsTheToastThenTheAppleShop) {
     std::vector<std::string> calls;
-    LaterHooks::showToast = [&](WordIDs id) {
-        calls.push_back(id == WordIDs::NotEnoughAppleForBuyID ? "toast" : "other toast");
-    };
-    LaterHooks::openAppleShop = [&] { calls.push_back("shop"); };
+    RecordingToast* toast = RecordingToast::Make();
+    MakePopupsWithAppleShop();
+    EventHandler::OnMenuChanged.Add(this, [&](MenuType type) {
+        if (type != MenuType::AppleShop) return;
+        calls.insert(calls.end(), toast->shown.size(), "toast");
+        calls.push_back("shop");
+    });
     Manager().NotEnoughCoin();
+    EventHandler::OnMenuChanged.Remove(this);
+    EXPECT_EQ(toast->shown, (std::vector<std::string>{Language::GetText(WordIDs::NotEnoughAppleForBuyID)}));
     EXPECT_EQ(calls, (std::vector<std::string>{"toast", "shop"}));
 }
 

@@ -4,17 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "content/sounds/SoundLibrary.h"
 #include "core/EnumExtension.h"
 #include "core/data/GameMode.h"
-#include "core/LaterHooks.h"
 #include "core/utils/Utils.h"
+#include "core/localization/Language.h"
+#include "core/sound/SoundController.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/audio/ClipLibrary.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/tween/TweenSystem.h"
 #include "platform/services/firebase/CrashLog.h"
 #include "platform/services/net/Reachability.h"
+#include "tests/game/RecordingToast.h"
 #include "tests/support/GameFixture.h"
 
 using engine::TimeSpan;
@@ -75,15 +80,14 @@ TEST_F(UtilsTest, PercentsTruncateTowardZero) {
 }
 
 TEST_F(UtilsTest, CheckInternetOfflineLogsAndToastsOnlyWhenAsked) {
-    std::vector<WordIDs> toasts;
-    LaterHooks::showToast = [&](WordIDs id) { toasts.push_back(id); };
+    const std::vector<std::string>& toasts = RecordingToast::Make()->shown;
     EXPECT_TRUE(Utils::CheckInternet(true));
     Reachability::SetReachable(false);
     EXPECT_FALSE(Utils::CheckInternet(false));
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(engine::Log::Contains("Error. Check internet connection!"));
     EXPECT_FALSE(Utils::CheckInternet(true));
-    EXPECT_EQ(toasts, (std::vector<WordIDs>{WordIDs::CheckInternetID}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{Language::GetText(WordIDs::CheckInternetID)}));
 }
 
 TEST_F(UtilsTest, CrashLogIsSentOnlyOnline) {
@@ -97,11 +101,15 @@ TEST_F(UtilsTest, CrashLogIsSentOnlyOnline) {
 
 TEST_F(UtilsTest, ButtonsRunTheirActionThenTheClick) {
     std::vector<std::string> calls;
-    LaterHooks::playClickSound = [&](float volume) { calls.push_back("click " + std::to_string(volume)); };
+    if (!engine::ClipLibrary::Global().Contains("Click")) content::RegisterSounds();
+    ASSERT_NE(SoundController::Instance(), nullptr);
+    engine::Audio().ClearRequests();
     auto* button = engine::GameObject::CreateUI("Button")->AddComponent<engine::Button>();
     button->onClick.AddListener([&] { calls.push_back("old"); });
-    Utils::OnButtonPressed(button, [&] { calls.push_back("action"); });
+    Utils::OnButtonPressed(button, [&] { calls.push_back(engine::Audio().Requests().empty() ? "action" : "action after a sound"); });
     button->onClick.Invoke();
+    for (const auto& r : engine::Audio().Requests())
+        if (r.kind == engine::AudioRequest::Kind::OneShot && r.clip == "Click") calls.push_back("click " + std::to_string(r.volume));
     EXPECT_EQ(calls, (std::vector<std::string>{"action", "click 1.000000"}));
 }
 

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/FakeAdNetwork.h"
 #include "content/sounds/SoundLibrary.h"
 #include "core/menu/BtnType.h"
 #include "core/ui/CanvasAdjustment.h"
 #include "core/EventHandler.h"
 #include "core/GameManager.h"
 #include "core/utils/GeneralFunction.h"
-#include "core/LaterHooks.h"
 #include "core/menu/LevelLoader.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/Menu.h"
@@ -48,9 +48,7 @@ class MenuTest : public GameFixture {
 protected:
     MenuTest() {
         ServiceHooks::Reset();
-        ServiceHooks::screenEvent = [this](const std::string& screen, const std::string& cls) {
-            screens.emplace_back(screen, cls);
-        };
+        engine::services::Analytics::Instance().ClearEvents();
         EventHandler::OnMenuChanged.Add(this, [this](MenuType t) { changes.push_back(t); });
         EventHandler::SwitchTab.Add(this, [this](BtnType t) { tabs.push_back(t); });
         if (!engine::ClipLibrary::Global().Contains("PopupOpen")) content::RegisterSounds();
@@ -59,6 +57,16 @@ protected:
         EventHandler::OnMenuChanged.Remove(this);
         EventHandler::SwitchTab.Remove(this);
         ServiceHooks::Reset();
+    }
+
+    // An ad layer whose primary network has an interstitial ready and no wave gate.
+    static FakeAdNetwork* ReadyInterstitial() {
+        AdsManager* ads = FakeAdNetwork::Layer();
+        ads->adsRcDataScriptable->interstitialConfig.interstitialStartFromLvl = 0;
+        ads->SetAdData();
+        FakeAdNetwork* network = FakeAdNetwork::Install(AdNetwork::AdMob, ads);
+        network->interstitialReady.insert(AdTypeEnum::Interstitial);
+        return network;
     }
 
     // A controller of class C on its own object with one menu per kind, built as a scene
@@ -91,13 +99,20 @@ protected:
     }
     bool Shown(MenuType kind) { return menus[kind]->gameObject()->activeSelf(); }
     void Clear() {
-        screens.clear();
+        engine::services::Analytics::Instance().ClearEvents();
         changes.clear();
         engine::Audio().ClearRequests();
     }
 
     std::map<MenuType, TestMenu*> menus;
-    std::vector<std::pair<std::string, std::string>> screens;
+    // The screens sent to analytics (name, class), oldest first.
+    static std::vector<std::pair<std::string, std::string>> Screens() {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& event : engine::services::Analytics::Instance().EventsNamed("screen_view"))
+            out.emplace_back(std::get<std::string>(event.Find("screen_name")->GetValue()),
+                             std::get<std::string>(event.Find("screen_class")->GetValue()));
+        return out;
+    }
     std::vector<MenuType> changes;
     std::vector<BtnType> tabs;
 };
@@ -134,7 +149,7 @@ TEST_F(MenuTest, SceneControllerOpensItsDefaultMenu) {
     EXPECT_TRUE(Shown(MenuType::Main));
     EXPECT_FALSE(Shown(MenuType::Setting));
     EXPECT_EQ(changes, (std::vector<MenuType>{MenuType::Main}));
-    EXPECT_EQ(screens, (std::vector<std::pair<std::string, std::string>>{{"Main", "TestMenu"}}));
+    EXPECT_EQ(Screens(), (std::vector<std::pair<std::string, std::string>>{{"Main", "TestMenu"}}));
 }
 
 TEST_F(MenuTest, OpeningTheCurrentNoneOrAnUnregisteredKindDoesNothing) {
@@ -146,7 +161,7 @@ TEST_F(MenuTest, OpeningTheCurrentNoneOrAnUnregisteredKindDoesNothing) {
     EXPECT_TRUE(engine::Log::Contains("You are trying to open a Menu Shop that has not been registered."));
     EXPECT_EQ(Types(scene->Stack()), (Kinds{MenuType::Main}));
     EXPECT_TRUE(changes.empty());
-    EXPECT_TRUE(screens.empty());
+    EXPECT_TRUE(Screens().empty());
     EXPECT_TRUE(Sounds().empty());
 }
 
@@ -190,7 +205,7 @@ TEST_F(MenuTest, ClosingAnEmptyStackDoesNothing) {
     Clear();
     popups->CloseMenu(true);
     EXPECT_TRUE(changes.empty());
-    EXPECT_TRUE(screens.empty());
+    EXPECT_TRUE(Screens().empty());
 }
 
 TEST_F(MenuTest, ClosingTheLastPopupResendsTheSceneScreen) {
@@ -199,7 +214,7 @@ TEST_F(MenuTest, ClosingTheLastPopupResendsTheSceneScreen) {
     popups->OpenMenu(MenuType::Shop);
     Clear();
     popups->CloseMenu(true);
-    EXPECT_EQ(screens, (std::vector<std::pair<std::string, std::string>>{{"Main", "TestMenu"}}));
+    EXPECT_EQ(Screens(), (std::vector<std::pair<std::string, std::string>>{{"Main", "TestMenu"}}));
     EXPECT_EQ(changes, (std::vector<MenuType>{MenuType::None}));
 }
 
@@ -245,9 +260,9 @@ TEST_F(MenuTest, ScreenEventsByKindAndMode) {
         manager->gameMode = c.mode;
         auto* scene = Make<MenuController>({c.kind}, c.kind);
         if (c.screen[0]) {
-            EXPECT_EQ(screens, (std::vector<std::pair<std::string, std::string>>{{c.screen, "TestMenu"}}));
+            EXPECT_EQ(Screens(), (std::vector<std::pair<std::string, std::string>>{{c.screen, "TestMenu"}}));
         } else {
-            EXPECT_TRUE(screens.empty());
+            EXPECT_TRUE(Screens().empty());
         }
         engine::DestroyImmediate(scene->gameObject());
         Clear();
@@ -255,16 +270,15 @@ TEST_F(MenuTest, ScreenEventsByKindAndMode) {
 }
 
 TEST_F(MenuTest, TestModeSendsNoScreenEvents) {
-    ServiceHooks::isAdTestMode = [] { return true; };
+    FakeAdNetwork::Layer()->testMode = true;
     auto* popups = Make<MenuControllerDdl>({MenuType::Shop});
     Make<MenuController>({MenuType::Main});
     popups->OpenMenu(MenuType::Shop);
     popups->CloseMenu(true);
-    EXPECT_TRUE(screens.empty());
+    EXPECT_TRUE(Screens().empty());
 }
 
 TEST_F(MenuTest, ScreenEventsReachAnalyticsWithoutAnAnalyticsComponent) {
-    ServiceHooks::screenEvent = {};
     Make<MenuController>({MenuType::Main});
     const auto* event = engine::services::Analytics::Instance().Last("screen_view");
     ASSERT_NE(event, nullptr);
@@ -273,8 +287,9 @@ TEST_F(MenuTest, ScreenEventsReachAnalyticsWithoutAnAnalyticsComponent) {
 }
 
 TEST_F(MenuTest, ScreensLiftTheirBottomEdgeOnlyWhileABannerMayShow) {
-    bool hidden = false;
-    ServiceHooks::isBannerHidden = [&] { return hidden; };
+    AdsManager* ads = FakeAdNetwork::Layer();
+    bool& hidden = ads->isTempHideBanner;
+    hidden = false;
     engine::GameObject* parent = engine::GameObject::CreateUI("Canvas");
     engine::GameObject* screen = engine::GameObject::CreateUI("Screen", parent->transform());
     screen->rectTransform()->Stretch();
@@ -322,8 +337,8 @@ TEST_P(BackKeyTest, Table) {
     const size_t sceneDepth = scene->Stack().size();
     auto* popups = Make<MenuControllerDdl>({c.popup == MenuType::None ? MenuType::Shop : c.popup});
     if (c.popup != MenuType::None) popups->OpenMenu(c.popup);
-    int interstitials = 0, dots = 0;
-    ServiceHooks::showInterstitialAfterFirstTime = [&] { ++interstitials; };
+    int dots = 0;
+    FakeAdNetwork* network = ReadyInterstitial();
     ServiceHooks::refreshDailyRewardDot = [&] { ++dots; };
     tabs.clear();
 
@@ -331,7 +346,7 @@ TEST_P(BackKeyTest, Table) {
 
     EXPECT_EQ(popups->Stack().empty(), c.popup == MenuType::None || c.popupClosed);
     EXPECT_EQ(!tabs.empty() && tabs.back() == BtnType::Home, c.tabHome);
-    EXPECT_EQ(interstitials > 0, c.interstitial);
+    EXPECT_EQ(network->Called("ShowInterstitialAd(Interstitial)"), c.interstitial);
     const bool dailyReward = c.popup == MenuType::FirstDailyReward || c.popup == MenuType::DailyReward;
     EXPECT_EQ(dots, dailyReward ? 1 : 0);
     EXPECT_EQ(scene->Type(), c.sceneAfter);
@@ -526,13 +541,11 @@ class HomeSceneTest : public ::testing::Test {
 protected:
     HomeSceneTest() {
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         engine::Log::StartCapture();
     }
     ~HomeSceneTest() override {
         h.reset();
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         engine::Log::StopCapture();
     }
     void Start(harness::Config config = {}) {
@@ -620,12 +633,21 @@ TEST_F(HomeSceneTest, AppleButtonFollowsTheBalanceAndGiftShowsForTwoSeconds) {
 TEST_F(HomeSceneTest, NoInputGrantsTheDeveloperApples) {
     Start();
     GameManager::set_Apple(250);
+    // Asked for whether or not the popup layer holds the shop yet.
     int shopOpens = 0;
-    LaterHooks::openAppleShop = [&] { ++shopOpens; };
+    EventHandler::OnMenuChanged.Add(this, [&](MenuType type) { shopOpens += type == MenuType::AppleShop; });
+    const auto unregisteredShopAsks = [] {
+        int n = 0;
+        for (const auto& line : engine::Log::Captured())
+            n += line.text == "You are trying to open a Menu AppleShop that has not been registered.";
+        return n;
+    };
     ASSERT_TRUE(h->Tap("MenuControllerDdl/AppleBtn"));
     ASSERT_TRUE(h->Tap("Canvas/MainMenu/Title"));
     h->PressBack();  // the exit question
     h->PressBack();  // and closed again
+    EventHandler::OnMenuChanged.Remove(this);
+    shopOpens += unregisteredShopAsks();
     EXPECT_EQ(shopOpens, 1);
     EXPECT_EQ(Scene()->Type(), MenuType::Main);
     EXPECT_EQ(GameManager::Apple(), 250);
@@ -645,9 +667,12 @@ TEST_F(HomeSceneTest, HomeWithAPopupDraws) {
 }
 
 TEST_F(HomeSceneTest, BannerSpaceShowsOnlyWithABannerAndNoAdFreeTime) {
-    bool hidden = false;
-    ServiceHooks::isBannerHidden = [&] { return hidden; };
     Start();
+    AdsManager* ads = AdsManager::FindInstance();
+    ASSERT_NE(ads, nullptr);
+    bool& hidden = ads->isTempHideBanner;
+    hidden = false;
+    EventHandler::InvokeUpdateCanvas();
     engine::GameObject* banner = Popups()->banner->gameObject();
     EXPECT_TRUE(banner->activeSelf());
     EXPECT_EQ(Popups()->banner->sizeDelta().y, 150);

@@ -4,7 +4,9 @@
 #include <map>
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "ads/AdsRcDataScriptable.h"
+#include "core/GameConstants.h"
 #include "core/remote/FirebaseRemoteHelper.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -20,7 +22,6 @@
 #include "platform/services/Services.h"
 #include "platform/services/firebase/RemoteConfig.h"
 #include "platform/services/net/Reachability.h"
-#include "core/LaterHooks.h"
 #include "platform/engine/Scene.h"
 #include "platform/services/firebase/Analytics.h"
 #include "tests/support/GameFixture.h"
@@ -186,7 +187,7 @@ TEST_F(RemoteHelper, OfflineFirstLaunchUsesTheInAppDefaults) {
     EXPECT_EQ(manager->showEntryAdFromWave, 4);
     EXPECT_EQ(rc().addKnife, 2);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("AdRcData"));
-    EXPECT_FALSE(engine::Files::Exists(engine::DataFolder::File(FirebaseRemoteHelper::kCircleLevelsFile)));
+    EXPECT_FALSE(engine::Files::Exists(engine::DataFolder::File(kCircleLevelsFile)));
 }
 
 TEST_F(RemoteHelper, RatingArrayRepairsTheStoredIndex) {
@@ -213,29 +214,34 @@ TEST_F(RemoteHelper, RatingArrayRepairsTheStoredIndex) {
 }
 
 TEST_F(RemoteHelper, AnEmptyNetworkListLeavesTheStoredAdDataAlone) {
-    int setAdDataCalls = 0;
-    const auto wire = [&] { helper->setAdData = [&] { ++setAdDataCalls; }; };
+    auto* ads = engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    ads->admobAds.adsIds = {{AdTypeEnum::BannerAd, "editor-banner", ""}, {AdTypeEnum::Interstitial, "editor-int", ""}};
     for (const char* empty : {"", "[]"}) {
         SCOPED_TRACE(empty);
         RcPrefData::set_RcAdData("previous");
-        ASSERT_TRUE(Launch({{"torvane_banner_ad_id", "banner-7"}, {"torvane_ad_netwok_type_config", empty}}, wire));
+        ASSERT_TRUE(Launch({{"torvane_banner_ad_id", "banner-7"}, {"torvane_ad_netwok_type_config", empty}}));
         EXPECT_EQ(helper->adsRcDataScriptable->rcData.bannerId, "banner-7");
         EXPECT_EQ(RcPrefData::RcAdData(), "previous");
-        EXPECT_EQ(setAdDataCalls, 0);
+        EXPECT_EQ(ads->admobAds.adsIds[0].androidId, "editor-banner");  // SetAdData did not run
     }
 
     ASSERT_TRUE(Launch({{"torvane_banner_ad_id", "banner-7"},
                         {"torvane_interstitial_ad_id", R"({"backFillEnable": true, "interstitialId": "int-1"})"},
-                        {"torvane_ad_netwok_type_config", "[4, 1]"}},
-                       wire));
+                        {"torvane_ad_netwok_type_config", "[4, 1]"}}));
     const Json stored = Json::parse(RcPrefData::RcAdData());
     EXPECT_EQ(stored["adNetworks"], Json::array({4, 1}));
     EXPECT_EQ(stored["bannerId"], "banner-7");
     EXPECT_EQ(stored["interstitialData"]["interstitialId"], "int-1");
-    EXPECT_EQ(setAdDataCalls, 1);
+    // The ad layer took the order and the unit ids; AdMob, now secondary, still gets its remote ids.
+    EXPECT_EQ(ads->adsRcDataScriptable, helper->adsRcDataScriptable);
+    EXPECT_EQ(ads->currentAdNetwork(), AdNetwork::AppLovin);
+    EXPECT_EQ(ads->secondAdNetwork(), AdNetwork::AdMob);
+    EXPECT_EQ(ads->admobAds.adsIds[0].androidId, "banner-7");
+    EXPECT_EQ(ads->admobAds.adsIds[1].androidId, "int-1");
+    EXPECT_EQ(ads->interstitialShowTime, 40.0f);
 
     // A network number the ad layer does not know refuses the whole order.
-    ASSERT_TRUE(Launch({{"torvane_ad_netwok_type_config", "[4, 9]"}}, wire));
+    ASSERT_TRUE(Launch({{"torvane_ad_netwok_type_config", "[4, 9]"}}));
     EXPECT_EQ(Json::parse(RcPrefData::RcAdData())["adNetworks"], Json::array({4, 1}));
 }
 
@@ -246,9 +252,23 @@ TEST_F(RemoteHelper, ThePublishedConsoleAppliesEveryKey) {
     EXPECT_EQ(RefusedSteps(), 0);
     const auto keys = RemoteConfig::DefaultInstance().Keys();
     EXPECT_EQ(keys.size(), 47u);
-    EXPECT_TRUE(engine::Files::Exists(engine::DataFolder::File(FirebaseRemoteHelper::kCircleLevelsFile)));
+    EXPECT_TRUE(engine::Files::Exists(engine::DataFolder::File(kCircleLevelsFile)));
     EXPECT_FALSE(RcPrefData::RcAdData().empty());
     EXPECT_FALSE(engine::PlayerPrefs::GetString(FirebaseRemoteHelper::kNotificationDataKey).empty());
+}
+
+// Long values, taken or refused, show in the log as a short excerpt.
+TEST_F(RemoteHelper, TheLogShowsOnlyAnExcerptOfAnyValue) {
+    std::string text;
+    const auto console = engine::Resources::RemotePath("console.json");
+    ASSERT_TRUE(console && engine::Files::ReadAllText(*console, text));
+    std::map<std::string, std::string> values;
+    const Json published = Json::parse(text);
+    for (const auto& [key, value] : published.items()) values[key] = "[" + std::string(60000, '7') + "]";
+    values["torvane_notification_data"] = std::string(60000, 'n');
+    engine::Log::ClearCaptured();
+    ASSERT_TRUE(Launch(values));
+    for (const auto& line : engine::Log::Captured()) EXPECT_LT(line.text.size(), 400u) << line.text.substr(0, 80);
 }
 
 TEST_F(RemoteHelper, OneInvalidValueLeavesItsTargetAndEveryOtherKeyApplies) {
@@ -276,13 +296,29 @@ TEST_F(RemoteHelper, OneInvalidValueLeavesItsTargetAndEveryOtherKeyApplies) {
 }
 
 TEST_F(RemoteHelper, ARefusedLevelTableNeverReplacesTheLastGoodFile) {
-    const auto file = engine::DataFolder::File(FirebaseRemoteHelper::kCircleLevelsFile);
+    const auto file = engine::DataFolder::File(kCircleLevelsFile);
     ASSERT_TRUE(Launch({{"torvane_circle_data", kGoodTable}}));
     std::string written;
     ASSERT_TRUE(engine::Files::ReadAllText(file, written));
     EXPECT_EQ(written, kGoodTable);
 
-    const char* refused[] = {
+    // A table whose easy list is list, with good lists for the other difficulties.
+    const auto withEasy = [](const std::string& list) {
+        return R"({"easy":)" + list +
+               R"(,"medium":[{"totalKnifeCount":6}],"hard":[{"totalKnifeCount":6}],"veryHard":[{"totalKnifeCount":6}]})";
+    };
+    const auto numbers = [](int count, const std::string& each) {
+        std::string out = "[";
+        for (int i = 0; i < count; ++i) out += (i ? "," : "") + each;
+        return out + "]";
+    };
+    const std::string refused[] = {
+        // More than a board can hold or play.
+        withEasy(R"([{"totalKnifeCount":6,"knives":)" + numbers(2000, "1") + "}]"),
+        withEasy(R"([{"totalKnifeCount":6,"apples":)" + numbers(20000, "1") + "}]"),
+        withEasy(R"([{"totalKnifeCount":20000}])"),
+        withEasy(R"([{"totalKnifeCount":6,"rotations":)" + numbers(5000, R"({"time":1,"z":90})") + "}]"),
+        withEasy(numbers(5000, R"({"totalKnifeCount":6})")),
         "{\"easy\": [",
         "[]",
         R"({"easy":[{"totalKnifeCount":6}],"medium":[{"totalKnifeCount":6}],"hard":[{"totalKnifeCount":6}]})",
@@ -292,8 +328,8 @@ TEST_F(RemoteHelper, ARefusedLevelTableNeverReplacesTheLastGoodFile) {
         R"({"easy":[{"totalKnifeCount":6,"rotations":[{"time":-1,"z":90}]}],"medium":[{"totalKnifeCount":6}],"hard":[{"totalKnifeCount":6}],"veryHard":[{"totalKnifeCount":6}]})",
         "",
     };
-    for (const char* table : refused) {
-        SCOPED_TRACE(table);
+    for (const std::string& table : refused) {
+        SCOPED_TRACE(table.substr(0, 80));
         ASSERT_TRUE(Launch({{"torvane_circle_data", table}}));
         ASSERT_TRUE(engine::Files::ReadAllText(file, written));
         EXPECT_EQ(written, kGoodTable);
@@ -347,7 +383,6 @@ class RemoteStartup : public ::testing::Test {
 protected:
     RemoteStartup() {
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("tv_remote_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dataDir_);
@@ -359,7 +394,6 @@ protected:
     ~RemoteStartup() override {
         h.reset();
         ServiceHooks::Reset();
-        LaterHooks::Reset();
         engine::DataFolder::SetPath({});
         std::filesystem::remove_all(dataDir_);
         engine::Log::StopCapture();
@@ -401,7 +435,7 @@ TEST_F(RemoteStartup, OnlineLaunchAppliesThePublishedValuesAndCountsTheSession) 
     EXPECT_EQ(manager->showEntryAdFromWave, 3);
     EXPECT_EQ(Json::parse(h->GetString("AdRcData"))["adNetworks"], Json::array({1, 4}));
     EXPECT_FALSE(h->GetString(FirebaseRemoteHelper::kNotificationDataKey).empty());
-    EXPECT_TRUE(engine::Files::Exists(engine::DataFolder::File(FirebaseRemoteHelper::kCircleLevelsFile)));
+    EXPECT_TRUE(engine::Files::Exists(engine::DataFolder::File(kCircleLevelsFile)));
 
     ASSERT_TRUE(StepUntilHome());
     h->Step(0.5);

@@ -109,12 +109,11 @@ TEST_F(ToastTest, WordsAreShownInTheCurrentLanguageWithTheirNumbers) {
     EXPECT_NE(Shown(toast).find("12"), std::string::npos);
 }
 
-TEST_F(ToastTest, TheFirstBannerIsTheInstanceAndServesTheToastHook) {
+TEST_F(ToastTest, TheFirstBannerIsTheInstanceAndServesTheStaticShow) {
     Toast* first = MakeToast();
     MakeToast();
     EXPECT_EQ(Toast::Instance(), first);
-    ASSERT_TRUE(LaterHooks::showToast);
-    LaterHooks::showToast(WordIDs::CheckInternetID);
+    Toast::Show(WordIDs::CheckInternetID);
     EXPECT_TRUE(first->isShowing);
 
     engine::DestroyImmediate(first->gameObject());

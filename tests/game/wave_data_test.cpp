@@ -7,8 +7,8 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/WaveScene.h"
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
-#include "core/ServiceHooks.h"
 #include "gameplay/data/BossScriptable.h"
 #include "gameplay/board/Circle.h"
 #include "gameplay/data/CircleData.h"
@@ -28,7 +28,6 @@ protected:
         content::RegisterBaseArt();
         content::RegisterWaveContent();
     }
-    void TearDown() override { ServiceHooks::Reset(); }
 };
 
 CircleData Fallback() {
@@ -86,7 +85,7 @@ TEST_F(WaveDataTest, OnlyAWholeTableValidates) {
 }
 
 TEST_F(WaveDataTest, TheShippedTableGetsHarderListByList) {
-    const auto text = engine::Resources::LoadText(CircleData::kResourceName);
+    const auto text = engine::Resources::LoadText(kCircleLevelsResource);
     ASSERT_TRUE(text);
     EXPECT_TRUE(CircleData::Validate(*text));
     const auto table = CircleData::BuiltIn();
@@ -120,14 +119,12 @@ TEST_F(WaveDataTest, TheShippedTableGetsHarderListByList) {
 }
 
 TEST_F(WaveDataTest, TheLoaderKeepsTheParsedTableAndRefusesText) {
-    CircleData::InstallLoader();
-    ASSERT_TRUE(ServiceHooks::parseCircleLevels);
-    EXPECT_TRUE(ServiceHooks::parseCircleLevels(R"({"easy": [{"totalKnifeCount": 9}]})"));
+    EXPECT_TRUE(CircleData::LoadIntoGameManager(R"({"easy": [{"totalKnifeCount": 9}]})"));
     const auto& table = GameManager::Instance()->circleData;
     ASSERT_TRUE(table);
     EXPECT_EQ(table->easy.at(0).totalKnifeCount, 9);
     EXPECT_FALSE(table->veryHard.empty());  // from the built-in table
-    EXPECT_FALSE(ServiceHooks::parseCircleLevels("garbage"));
+    EXPECT_FALSE(CircleData::LoadIntoGameManager("garbage"));
 }
 
 TEST_F(WaveDataTest, WaveAndBossAssetsNameRealBoardTemplates) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "gameplay/data/CircleData.h"
@@ -23,6 +24,7 @@
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture.h"
 #include "platform/engine/ui/Text.h"
+#include "tests/support/FakeAdNetwork.h"
 #include "tests/game/WaveFixture.h"
 
 namespace {
@@ -189,7 +191,7 @@ TEST_F(WavePlayTest, TheStageStepKeepsItsTimings) {
 TEST_F(WavePlayTest, TheLevelFileInTheDataFolderIsUsedAndACorruptOneFallsBack) {
     harness::Config offline;  // no remote copy overwrites the file written here
     offline.offline = true;
-    const auto file = engine::DataFolder::File(MenuControllerDdl::kCircleLevelsFile);
+    const auto file = engine::DataFolder::File(kCircleLevelsFile);
     ASSERT_TRUE(engine::Files::WriteAllTextAtomic(file, R"({"easy": [{"totalKnifeCount": 9}]})"));
     Boot(offline);
     ASSERT_TRUE(h().StepUntil([this] { return gm().circleData != nullptr; }, 10));
@@ -202,7 +204,7 @@ TEST_F(WavePlayTest, TheLevelFileInTheDataFolderIsUsedAndACorruptOneFallsBack) {
 TEST_F(WavePlayTest, ACorruptLevelFileGivesTheBuiltInTable) {
     harness::Config offline;
     offline.offline = true;
-    ASSERT_TRUE(engine::Files::WriteAllTextAtomic(engine::DataFolder::File(MenuControllerDdl::kCircleLevelsFile), "{\"easy\": [{"));
+    ASSERT_TRUE(engine::Files::WriteAllTextAtomic(engine::DataFolder::File(kCircleLevelsFile), "{\"easy\": [{"));
     Boot(offline);
     ASSERT_TRUE(h().StepUntil([this] { return gm().circleData != nullptr; }, 10));
     const auto builtIn = CircleData::BuiltIn();
@@ -214,7 +216,10 @@ TEST_F(WavePlayTest, ACorruptLevelFileGivesTheBuiltInTable) {
 }
 
 TEST_F(WavePlayTest, AReviveWhileTheClashedKnifeStillFallsLeavesOneKnifeSupply) {
-    Open();
+    // Networks that never start keep the ad layer's timers out of the routine count.
+    Open([](GameManager&) {
+        for (AdNetwork n : {AdNetwork::AdMob, AdNetwork::AppLovin}) FakeAdNetwork::Install(n)->initialized = false;
+    });
     Replace([](Circle& b) {
         b.totalKnife = 5;
         b.RandomLevels[0].KnifeAngles = {90};  // where the next throw lands

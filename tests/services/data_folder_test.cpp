@@ -15,7 +15,7 @@
 #include "platform/services/net/HttpClient.h"
 #include "platform/services/playgames/PlayGames.h"
 #include "platform/services/plugins/SharePlugin.h"
-#include "tests/services/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/services/ServiceTest.h"
 
 namespace engine::services::testing {

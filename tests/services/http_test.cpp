@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/net/Reachability.h"
-#include "tests/services/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/services/ServiceTest.h"
 
 namespace engine::services::testing {

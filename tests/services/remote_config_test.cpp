@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -181,6 +182,39 @@ TEST_F(RemoteConfigTest, ActivationAppliesTheServerFileAndSurvivesARestart) {
     auto& again = RemoteConfig::DefaultInstance();
     EXPECT_EQ(again.GetValue("torvane_revive_timer").LongValue(), 8);
     EXPECT_EQ(again.Info().fetchTime, fetched);
+}
+
+// A server (or a planted cache) sending huge values: each is refused with one line, the rest
+// are taken, and the cache holds each value once.
+TEST_F(RemoteConfigTest, OversizedValuesAreRefusedAndTheCacheKeepsOneCopy) {
+    const std::string huge(10 * 1024 * 1024, 'x');
+    Serve(R"({"torvane_notification_data": ")" + huge + R"(", "torvane_revive_timer": "8"})");
+    Log::StartCapture();
+    Log::ClearCaptured();
+    FetchAndActivate();
+    Log::StopCapture();
+    auto& rc = RemoteConfig::DefaultInstance();
+    EXPECT_EQ(rc.GetValue("torvane_notification_data").Source(), ValueSource::StaticValue);
+    EXPECT_EQ(rc.GetValue("torvane_revive_timer").LongValue(), 8);
+    size_t longest = 0, refusals = 0;
+    for (const LogLine& line : Log::Captured()) {
+        longest = std::max(longest, line.text.size());
+        refusals += line.text.find("torvane_notification_data is 10485760 bytes") != std::string::npos;
+    }
+    EXPECT_EQ(refusals, 1u);
+    EXPECT_LT(longest, 300u);
+
+    std::string cache;
+    ASSERT_TRUE(Files::ReadAllText(Data() / "remote_config.json", cache));
+    EXPECT_EQ(cache.find("\"8\""), cache.rfind("\"8\""));  // one copy of each value
+
+    Files::WriteAllTextAtomic(Data() / "remote_config.json",
+                              R"({"active": {"torvane_revive_timer": "5", "k": ")" + huge + R"("}})");
+    Services::Get().Reset();
+    Log::SetQuiet(true);
+    EXPECT_EQ(RemoteConfig::DefaultInstance().GetValue("torvane_revive_timer").LongValue(), 5);
+    EXPECT_EQ(RemoteConfig::DefaultInstance().GetValue("k").Source(), ValueSource::StaticValue);
+    Log::SetQuiet(false);
 }
 
 TEST_F(RemoteConfigTest, ActivateWithNothingNewAnswersFalse) {

@@ -1,7 +1,7 @@
 #pragma once
 // A small fixture for unit tests of game code: a fresh engine, in-memory settings, a fixed
-// clock and seed, a private data folder, default service stand-ins, captured log lines and
-// empty hooks. Header-only.
+// clock and seed, a private data folder, default service stand-ins and captured log lines.
+// Header-only.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "core/LaterHooks.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Engine.h"
@@ -36,11 +35,9 @@ protected:
         engine::Random::InitState(1234);
         engine::Log::StartCapture();
         engine::Log::ClearCaptured();
-        LaterHooks::Reset();
     }
 
     ~GameFixture() override {
-        LaterHooks::Reset();
         engine::services::Services::Get().Reset();
         engine::DataFolder::SetPath({});
         std::error_code ignored;

@@ -277,6 +277,39 @@ void DrawList::Flush(RenderBackend& backend) {
     Clear();
 }
 
+DrawList::Mark DrawList::GetMark() const {
+    Mark m{commands_.size(), vertices_.size(), indices_.size()};
+    if (!commands_.empty()) {
+        m.lastVertexCount = commands_.back().vertexCount;
+        m.lastIndexCount = commands_.back().indexCount;
+    }
+    return m;
+}
+
+Rect DrawList::BoundsSince(const Mark& mark) const {
+    if (mark.vertices >= vertices_.size()) return {};
+    float x0 = vertices_[mark.vertices].pos.x, x1 = x0;
+    float y0 = vertices_[mark.vertices].pos.y, y1 = y0;
+    for (size_t i = mark.vertices + 1; i < vertices_.size(); ++i) {
+        const Vector2 p = vertices_[i].pos;
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void DrawList::RewindTo(const Mark& mark) {
+    commands_.resize(std::min(commands_.size(), mark.commands));
+    vertices_.resize(std::min(vertices_.size(), mark.vertices));
+    indices_.resize(std::min(indices_.size(), mark.indices));
+    if (!commands_.empty() && commands_.size() == mark.commands) {
+        commands_.back().vertexCount = mark.lastVertexCount;
+        commands_.back().indexCount = mark.lastIndexCount;
+    }
+}
+
 void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();

@@ -67,6 +67,16 @@ public:
     void Flush(RenderBackend& backend);
     void Clear();
 
+    // What was recorded up to now, so geometry added after it can be measured or taken back.
+    struct Mark {
+        size_t commands = 0, vertices = 0, indices = 0;
+        size_t lastVertexCount = 0, lastIndexCount = 0;
+    };
+    Mark GetMark() const;
+    // Screen bounds of the vertices added since mark (empty when none).
+    Rect BoundsSince(const Mark& mark) const;
+    void RewindTo(const Mark& mark);
+
     size_t BatchCount() const { return commands_.size(); }
     size_t VertexCount() const { return vertices_.size(); }
     size_t IndexCount() const { return indices_.size(); }

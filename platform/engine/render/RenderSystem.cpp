@@ -35,6 +35,21 @@ bool HidesOwnGraphic(const GameObject* go) {
     return m && !m->showMaskGraphic();
 }
 
+// Colour alpha 0 and no shadow that keeps its own alpha: the graphic would cover pixels
+// without changing any (the invisible tap areas). It stays a raycast target all the same.
+bool Transparent(const GameObject* go, const Graphic& graphic) {
+    if (graphic.color().a > 0) return false;
+    for (Shadow* shadow : go->GetComponents<Shadow>())
+        if (shadow->isActiveAndEnabled() && !shadow->useGraphicAlpha() && shadow->effectColor().a > 0) return false;
+    return true;
+}
+
+// No pixel centre of bounds lies inside area (pixels are kept by their centres).
+bool Disjoint(Rect bounds, Rect area) {
+    return bounds.x + bounds.width <= area.x || bounds.x >= area.x + area.width ||
+           bounds.y + bounds.height <= area.y || bounds.y >= area.y + area.height;
+}
+
 void SyncScreen(PixelSize screen) {
     if (screen.width <= 0 || screen.height <= 0) return;
     if (Screen::width() == screen.width && Screen::height() == screen.height) return;
@@ -70,6 +85,7 @@ Color RenderSystem::BuildFrame(DrawList& list, PixelSize screen) {
     Canvas::RefreshAll();
     stats_ = {};
     activeClip_.reset();
+    screenArea_ = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     Camera* cam = Camera::main();
     if (cam) {
         list.SetTransform(cam->WorldToPixels());
@@ -125,8 +141,13 @@ void RenderSystem::DrawNode(DrawList& list, const UINode& node) {
         if (auto* cutout = dynamic_cast<CutoutMask*>(c.get())) {
             if (node.alpha > 0) DrawCutout(list, node, *cutout);
         } else if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-            if (hideOwn || node.alpha <= 0 || !UseClip(list, node.clip)) continue;
+            if (hideOwn || node.alpha <= 0 || Transparent(node.go, *g) || !UseClip(list, node.clip)) continue;
+            const DrawList::Mark mark = list.GetMark();
             DrawGraphic(list, node, *g);
+            if (list.VertexCount() > mark.vertices && Disjoint(list.BoundsSince(mark), node.clip.value_or(screenArea_))) {
+                list.RewindTo(mark);
+                --stats_.graphics;
+            }
         } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
             // Particles and skeletons under a canvas live in the canvas's world space.
             if (!UseClip(list, node.clip)) continue;
@@ -158,7 +179,7 @@ void RenderSystem::DrawGraphic(DrawList& list, const UINode& node, Graphic& grap
     ctx.SetLocalOffset({});
     const GradientEffect* gradient = FirstEnabled<GradientEffect>(node.go);
     RectTransform* rt = graphic.rectTransform();
-    if (gradient && rt && gradient->horizontal()) {
+    if (gradient && rt && (gradient->horizontal() || gradient->angled())) {
         DrawHorizontalGradient(list, node, graphic, *gradient);
     } else {
         if (gradient && rt) ctx.SetVerticalGradient(rt->rect(), gradient->topColor(), gradient->bottomColor());
@@ -168,8 +189,8 @@ void RenderSystem::DrawGraphic(DrawList& list, const UINode& node, Graphic& grap
     ++stats_.graphics;
 }
 
-// The list shades by local y only, so a left-to-right gradient replays the graphic's
-// geometry and colours each vertex by its local x.
+// The list shades by local y only, so a left-to-right or angled gradient replays the
+// graphic's geometry and colours each vertex by where it lies along the gradient.
 void RenderSystem::DrawHorizontalGradient(DrawList& list, const UINode& node, Graphic& graphic,
                                           const GradientEffect& gradient) {
     auto inverse = node.localToScreen.Inverse();
@@ -185,8 +206,7 @@ void RenderSystem::DrawHorizontalGradient(DrawList& list, const UINode& node, Gr
     list.SetTransform({});
     for (CaptureBackend::Batch& batch : capture.batches()) {
         for (Vertex& v : batch.vertices) {
-            float t = (inverse->Apply(v.pos).x - area.x) / area.width;
-            v.color = v.color * gradient.Evaluate(t);
+            v.color = v.color * gradient.Evaluate(gradient.Position(inverse->Apply(v.pos), area));
         }
         list.AddTriangles(batch.texture, batch.vertices, batch.indices);
     }

@@ -65,6 +65,7 @@ private:
     DrawList list_;
     FrameStats stats_;
     std::optional<Rect> activeClip_;
+    Rect screenArea_;  // backend pixels of the frame being built
     // Textures referenced by reworked geometry, held until the frame is sent.
     std::vector<std::shared_ptr<const Texture>> keep_;
     std::multimap<int, std::pair<int, Overlay>> overlays_;

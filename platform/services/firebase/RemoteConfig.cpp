@@ -6,6 +6,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonInput.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/services/Services.h"
@@ -36,13 +37,28 @@ json ToJson(const Map& m) {
     return o;
 }
 
+// A value longer than any the game uses is refused whole, with one line, so that neither the
+// log, the cache nor the stored settings grow with what a server or a planted cache sends.
+bool FitsInAValue(const std::string& key, size_t size) {
+    if (size <= RemoteConfig::kMaxValueBytes) return true;
+    Log::Warningf("{} the value of {} is {} bytes, more than {}; it is ignored", kTag, Log::Excerpt(key, 64), size,
+                  RemoteConfig::kMaxValueBytes);
+    return false;
+}
+
 template <typename Map>
 void FromJson(const json& o, Map& m) {
     m.clear();
     if (!o.is_object()) return;
     for (const auto& [k, v] : o.items()) {
-        if (v.is_string()) m[k] = v.template get<std::string>();
+        if (v.is_string() && FitsInAValue(k, v.template get_ref<const std::string&>().size())) {
+            m[k] = v.template get<std::string>();
+        }
     }
+}
+
+void Keep(std::map<std::string, std::string>& values, const std::string& key, std::string text) {
+    if (FitsInAValue(key, text.size())) values[key] = std::move(text);
 }
 
 }  // namespace
@@ -62,7 +78,7 @@ ConfigDefault::ConfigDefault(double v) : text_(fmt::format("{}", v)) {}
 RemoteConfig& RemoteConfig::DefaultInstance() { return Services::Get().Ensure<RemoteConfig>(); }
 
 std::optional<std::map<std::string, std::string>> RemoteConfig::ParseServerValues(std::string_view text) {
-    const json root = json::parse(text, nullptr, false);
+    const json root = JsonInput::Parse(text, "The remote-config server file");
     if (root.is_discarded() || !root.is_object()) return std::nullopt;
     std::map<std::string, std::string> values;
     if (auto p = root.find("parameters"); p != root.end() && p->is_object()) {
@@ -71,12 +87,12 @@ std::optional<std::map<std::string, std::string>> RemoteConfig::ParseServerValue
             const auto d = parameter.find("defaultValue");
             if (d == parameter.end() || !d->is_object()) continue;
             const auto v = d->find("value");
-            if (v != d->end() && !v->is_null()) values[key] = TextOf(*v);
+            if (v != d->end() && !v->is_null()) Keep(values, key, TextOf(*v));
         }
         return values;
     }
     for (const auto& [key, value] : root.items()) {
-        if (!value.is_null()) values[key] = TextOf(value);
+        if (!value.is_null()) Keep(values, key, TextOf(value));
     }
     return values;
 }
@@ -88,14 +104,16 @@ void RemoteConfig::EnsureLoaded() {
     info_.throttledEndTime = Epoch();
     std::string text;
     if (!Files::ReadAllText(CacheFile(), text)) return;
-    const json cache = json::parse(text, nullptr, false);
+    const json cache = JsonInput::Parse(text, "The remote-config cache");
     if (cache.is_discarded() || !cache.is_object()) {
         Log::Warningf("{} the cached values do not parse; starting without them", kTag);
         return;
     }
     FromJson(JsonValue(cache, "active", json::object()), active_);
-    FromJson(JsonValue(cache, "fetched", json::object()), fetched_);
     fetchedPending_ = JsonValue(cache, "fetchedPending", false);
+    // The fetched values are kept apart only while they wait for activation.
+    if (fetchedPending_) FromJson(JsonValue(cache, "fetched", json::object()), fetched_);
+    else fetched_ = active_;
     const int64_t fetchTime = JsonValue(cache, "fetchTime", int64_t{-1});
     if (fetchTime >= 0) info_.fetchTime = DateTime::FromFileTimeUtc(fetchTime);
 }
@@ -103,7 +121,7 @@ void RemoteConfig::EnsureLoaded() {
 void RemoteConfig::Persist() const {
     json cache;
     cache["active"] = ToJson(active_);
-    cache["fetched"] = ToJson(fetched_);
+    if (fetchedPending_) cache["fetched"] = ToJson(fetched_);
     cache["fetchedPending"] = fetchedPending_;
     cache["fetchTime"] = info_.fetchTime == Epoch() ? int64_t{-1} : info_.fetchTime.ToFileTimeUtc();
     Files::WriteAllTextAtomic(CacheFile(), cache.dump(1));

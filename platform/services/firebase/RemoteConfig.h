@@ -64,6 +64,8 @@ private:
 class RemoteConfig {
 public:
     static constexpr double kDefaultFetchTimeout = 5.0;
+    // The longest value served or cached; the game's largest is a few kilobytes.
+    static constexpr size_t kMaxValueBytes = 64 * 1024;
 
     static RemoteConfig& DefaultInstance();
 

@@ -1,4 +1,4 @@
-#include "tests/services/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
