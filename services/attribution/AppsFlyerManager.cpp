@@ -26,6 +26,7 @@ void AppsFlyerManager::Awake() {
 }
 
 void AppsFlyerManager::Start() {
+    if (removingSelf()) return;
     Attribution& sdk = Attribution::Instance();
     sdk.SetIsDebug(enableDebug);
     sdk.SetCurrencyCode("USD");

@@ -52,6 +52,7 @@ void LeaderBoardManager::Awake() {
 }
 
 void LeaderBoardManager::Start() {
+    if (removingSelf()) return;
     if (GameData::IsLeaderBoardLogin()) StartCoroutine(RunSignIn(false));
 }
 

@@ -18,6 +18,7 @@ using engine::services::NotificationPlugin;
 using engine::services::Permissions;
 
 void NotificationManager::Start() {
+    if (removingSelf()) return;
     _dailyRewardNotifications = {
         {"🗡️Shiny blade, shinier rewards🎁", "😄Come & Snatch your glowing daily reward💎🎁"},
         {"‼️Sharp & Ready‼️", "🔪Slice into your daily gift before it disappears!🎁"},
