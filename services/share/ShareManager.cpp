@@ -17,6 +17,8 @@ using engine::services::SharePlugin;
 
 namespace {
 
+constexpr engine::Rgba8 kBackground{18, 22, 42, 255};
+
 bool ParseInt(std::string_view text, int& out) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -87,9 +89,12 @@ std::string ShareManager::WriteShareImage() const {
     const auto y0 = static_cast<int>(r.y);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            engine::Rgba8 p = shareImage->texture->GetPixel(x0 + x, y0 + y);
-            p.a = 255;  // an RGB picture
-            picture.SetPixel(x, y, p);
+            // An RGB picture: see-through parts show the game's dark background.
+            const engine::Rgba8 p = shareImage->texture->GetPixel(x0 + x, y0 + y);
+            auto over = [&p](uint8_t value, uint8_t background) {
+                return static_cast<uint8_t>((value * p.a + background * (255 - p.a)) / 255);
+            };
+            picture.SetPixel(x, y, {over(p.r, kBackground.r), over(p.g, kBackground.g), over(p.b, kBackground.b), 255});
         }
     const std::filesystem::path folder = engine::DataFolder::File(kImageFolder);
     std::error_code error;

@@ -259,3 +259,29 @@ TEST_F(LeaderBoardScreenTest, AThousandPlayerBoardScrollsEndToEndWithRecycledRow
 }
 
 }  // namespace
+
+namespace {
+
+// Every stand-in scripted never to answer: the game still reaches home, the Rank screen ends
+// its login with the refused state, and nothing is left waiting.
+TEST_F(LeaderBoardScreenTest, WhenNoServiceEverAnswersNothingIsLeftWaiting) {
+    const json never = {{"outcome", "never"}};
+    StartWith({{"playGames", {{"authenticate", never}, {"manualAuthenticate", never}, {"serverAccess", never}}},
+               {"cloud", {{"initialize", never}, {"signIn", never}, {"updateName", never}}},
+               {"leaderboard", {{"addScore", never}, {"getScores", never}, {"getPlayerScore", never}}},
+               {"update", {{"availability", "flexible"}, {"info", never}}},
+               {"share", {{"share", never}}},
+               {"attribution", {{"conversion", never}}},
+               {"permissions", {{"request", never}}}},
+              5);
+    Open();
+    game->Step(20);
+    EXPECT_FALSE(Overlay());
+    EXPECT_FALSE(LeaderBoardManager::Instance()->IsSigningIn());
+    EXPECT_EQ(menu->loginText->wordID, WordIDs::ConnectWithGoogleID);
+    EXPECT_TRUE(Shown("MenuControllerDdl/LeaderBoardMenu/Content1/LoginText/LoginBtn"));
+    ASSERT_TRUE(game->Tap("MenuControllerDdl/LeaderBoardMenu/CloseBtn"));
+    EXPECT_EQ(Popups()->Type(), MenuType::None);
+}
+
+}  // namespace

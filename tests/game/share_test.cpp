@@ -19,6 +19,7 @@
 #include "platform/services/plugins/SharePlugin.h"
 #include "services/share/ShareManager.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -120,6 +121,23 @@ TEST_F(ShareTest, WithoutThePlugInNoSheetOpens) {
     Step(1);
     EXPECT_TRUE(SharePlugin::Instance().Requests().empty());
     EXPECT_TRUE(outcomes.empty());
+}
+
+TEST(SharedPicture, TheRunningGameSharesAResultWithItsPicture) {
+    harness::Harness game;
+    game.Step(9);
+    ShareManager* share = ShareManager::Instance();
+    ASSERT_NE(share, nullptr);
+    Outcomes outcomes;
+    share->ShareAppWithScore("I cleared wave 12 in Torvane! 🔪", [&](ShareResult r, const std::string& t) {
+        outcomes.emplace_back(r, t);
+    });
+    game.Step(1);
+    EXPECT_EQ(outcomes, (Outcomes{{ShareResult::Shared, ""}}));
+    const auto& request = SharePlugin::Instance().Requests().back();
+    const auto picture = engine::LoadPng(request.imagePath);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_TRUE(engine::SavePng(*picture, (std::filesystem::path(::testing::TempDir()) / "shared_result.png").string()));
 }
 
 }  // namespace
