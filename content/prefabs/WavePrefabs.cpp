@@ -6,6 +6,7 @@
 #include "core/containers/PoolObject.h"
 #include "gameplay/board/AppleMain.h"
 #include "gameplay/knife/Knife.h"
+#include "home/KnifeDataScriptable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
@@ -85,12 +86,13 @@ void RegisterEffects() {
                              Color(1, 1, 1, 1), 0.1f, {-720, 720}});
 }
 
-void RegisterKnife() {
-    engine::Prefab::Register(kKnifeTemplate, [] {
-        GameObject* go = GameObject::Create(kKnifeTemplate);
+// A thrown knife with the given picture; the generic template reads the equipped knife's.
+void RegisterKnife(const std::string& templateName, const std::string& spriteName) {
+    engine::Prefab::Register(templateName, [templateName, spriteName] {
+        GameObject* go = GameObject::Create(templateName);
         go->set_tag(Knife::kKnifeTag);
         auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-        sprite->set_sprite(KnifeLookFor(GameManager::SelectedKnife()));
+        sprite->set_sprite(spriteName.empty() ? KnifeLookFor(GameManager::SelectedKnife()) : spriteName);
         sprite->set_sortingOrder(kKnifeOrder);
         auto* body = go->AddComponent<engine::Rigidbody2D>();
         body->set_bodyType(engine::RigidbodyType2D::Kinematic);
@@ -178,10 +180,17 @@ void RegisterKnifeIcon() {
 
 }  // namespace
 
+void RegisterCatalogueKnives() {
+    for (const auto& [id, category] : KnifeDataScriptable::Instance()->categories)
+        for (const KnifeItem& item : category->items)
+            if (!engine::Prefab::Has(item.prefabName)) RegisterKnife(item.prefabName, item.spriteName);
+}
+
 void RegisterWavePrefabs() {
     if (engine::Prefab::Has(kKnifeTemplate)) return;
     RegisterEffects();
-    RegisterKnife();
+    RegisterKnife(kKnifeTemplate, {});
+    RegisterCatalogueKnives();
     RegisterApple();
     RegisterKnifeIcon();
     RegisterBoardPrefabs();

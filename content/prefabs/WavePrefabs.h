@@ -14,6 +14,8 @@ inline constexpr const char* kDefaultBoardTemplate = "DefaultCircle";
 // Registers the templates once (boards included).
 void RegisterWavePrefabs();
 void RegisterBoardPrefabs();
+// One knife template per catalogue knife, under its template name; idempotent.
+void RegisterCatalogueKnives();
 
 // Board template names of the scene's editor lists.
 std::vector<std::string> EasyStartBoards(int wave);  // wave 1..3, four boards

@@ -37,7 +37,7 @@ PlaceholderMainMenu* BuildMainMenu(engine::Transform* parent) {
 
 }  // namespace
 
-void AnimateDialog(Menu* menu, engine::Transform* panel) {
+void Animate(Menu* menu, engine::Transform* panel) {
     auto* tween = panel->gameObject()->AddComponent<TweenUI>();
     tween->_onEnable = {0.25f, 0, {0.7f, 0.7f, 1}, {1, 1, 1}, AnimationTypes::Scale, engine::Ease::OutBack, {}};
     tween->_onDisable = {0.15f, 0, {1, 0, 0}, {0, 0, 0}, AnimationTypes::Fade, engine::Ease::Linear, {}};
@@ -63,7 +63,7 @@ PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, Menu
     }
     dialog->closeBtn = engine::Ref<engine::Button>(ui::TextButton(
         panel->transform(), "CloseBtn", close, {340, 150}, {twoButtons ? 190.0f : 0.0f, -220}, "ui/button_green", 56));
-    AnimateDialog(dialog, panel->transform());
+    Animate(dialog, panel->transform());
     return dialog;
 }
 

@@ -90,6 +90,7 @@ GameObject* BuildPopupLayer() {
     // The full screens lie under every dialog.
     LeaderBoardMenu* leaderBoard = BuildLeaderBoardScreen(canvas->transform());
     MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
+    Menu* shop = BuildShopMenu(canvas->transform());
     InAppUpdateMenu* update = BuildUpdateDialog(canvas->transform(), MenuType::InAppUpdate);
     InAppUpdateMenu* downloaded = BuildUpdateDialog(canvas->transform(), MenuType::UpdateDownloaded);
     RateUsMenu* rateUs = BuildRateUsDialog(canvas->transform());
@@ -97,13 +98,17 @@ GameObject* BuildPopupLayer() {
         BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
                     WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
 
+    Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
+    Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
+
     GameObject* giftImage = nullptr;
     engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
     // Toasts and the waiting overlay sit above every popup.
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, update, downloaded, rateUs, noInternet, moreGames})
+    for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, moreGames, shop, update, downloaded, rateUs, noInternet,
+                                                   knifeUnlock, congratulations})
         layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
     layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());

@@ -3,12 +3,12 @@
 #include "core/menu/MenuType.h"
 #include "core/localization/WordIDs.h"
 
+class Menu;
+
 namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
-
-class Menu;
 
 namespace content {
 
@@ -19,11 +19,16 @@ engine::GameObject* BuildPopupLayer();
 // The canvas of the promotion popups (kept across scenes; built once).
 engine::GameObject* BuildCrossPromotionCanvas();
 class PlaceholderDialog;
+// The panel pops in and fades out; the dialog closes once the fade has finished.
+void Animate(Menu* menu, engine::Transform* panel);
+// The knife shop's object on the popup layer (its service runs while its screen is hidden),
+// and the knife-unlock and congratulations dialogs.
+Menu* BuildShopMenu(engine::Transform* parent);
+Menu* BuildKnifeUnlockDialog(engine::Transform* parent);
+Menu* BuildCongratulationsDialog(engine::Transform* parent);
 // A dimmed dialog with a title, a body text and one button (confirm == close) or two.
 PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, MenuType type, WordIDs title, WordIDs body,
                                WordIDs confirm, WordIDs close, bool onPopupLayer);
-// The panel pops in and fades out; the dialog closes once the fade has finished.
-void AnimateDialog(::Menu* menu, engine::Transform* panel);
 // The title's "display" motion: a pop-in with a settling swing.
 void RegisterStartupMotions();
 

@@ -192,7 +192,7 @@ InAppUpdateMenu* BuildUpdateDialog(engine::Transform* parent, MenuType type) {
                                             downloaded ? WordIDs::RestartNowID : WordIDs::UpgradeNowID, {480, 160},
                                             {0, -280}));
     menu->closeBtn = RefOf(CloseButton(panel->transform(), {380, 350}));
-    AnimateDialog(menu, panel->transform());
+    Animate(menu, panel->transform());
     return menu;
 }
 

@@ -20,10 +20,13 @@
 #include "core/ui/TextAnimation.h"
 #include "core/localization/TextPro.h"
 #include "core/utils/Utils.h"
+#include "home/KnifeItem.h"
+#include "home/ShopMenu.h"
 #include "gameplay/board/Circle.h"
 #include "gameplay/data/CircleData.h"
 #include "gameplay/GameplaySupport.h"
 #include "gameplay/knife/Knife.h"
+#include "gameplay/dialogs/KnifeUnlockMenu.h"
 #include "gameplay/knife/KnifeCounter.h"
 #include "gameplay/wave/WaveHooks.h"
 #include "platform/engine/Engine.h"
@@ -270,8 +273,12 @@ void GamePlayManager::SpawnCircle() {
             board = LevelBoard(WaveDifficultyIndex(wave));
         }
     } else {
-        if (s == 1 && collectionCount && WaveHooks::knifeCollectionCount)
-            collectionCount->set_text(std::to_string(WaveHooks::knifeCollectionCount()));
+        if (s == 1 && collectionCount) {
+            if (ShopMenu* shop = ShopMenu::Instance()) {
+                shop->EnsureReady();
+                collectionCount->set_text(std::to_string(shop->knifeCollections.size()));
+            }
+        }
         board = BoardByRules(s, wave);
     }
     if (!board) board = LevelBoard(0);
@@ -431,17 +438,18 @@ void GamePlayManager::ShowKnifeUnlockAndGameOver() {
         isShowKnifeUnlock = false;
         Ref<GamePlayManager> self(this);
         const std::string category = categoryId;
-        popups->SwitchMenu(MenuType::KnifeUnlock, [self, category](Menu* menu) {
-            if (!WaveHooks::configureKnifeUnlock) return;
-            WaveHooks::configureKnifeUnlock(
-                menu, category,
-                [] {
-                    if (GameManager* manager = gameplay::Manager()) ++manager->gameRestartCount;
-                    LevelLoader::ReloadLevel();
-                },
-                [self] {
+        const KnifeItem item = knifeItem ? *knifeItem : KnifeItem{};
+        popups->SwitchMenu(MenuType::KnifeUnlock, [self, category, item](Menu* menu) {
+            auto* dialog = dynamic_cast<KnifeUnlockMenu*>(menu);
+            if (!dialog) return;
+            dialog->UpdateData(category, item, [self](bool equipped) {
+                if (!equipped) {
                     if (self) self->OpenGameOverMenu();
-                });
+                    return;
+                }
+                if (GameManager* manager = gameplay::Manager()) ++manager->gameRestartCount;
+                LevelLoader::ReloadLevel();
+            });
         });
         return;
     }
