@@ -127,18 +127,18 @@ void LeaderBoardMenu::LoadData(LeaderboardNames board) {
         board, [self, live](const Entry& entry) { if (live()) self->SetCurrentData(entry); },
         [self, live](int) { if (live()) self->SetCurrentData(std::nullopt); });
     manager->GetAllUsers(
-        board, [self, live, request](const std::vector<Entry>& list) { if (live()) self->OnList(request, list); },
-        kEntryCount, [self, live, request](int reason) { if (live()) self->OnListFailure(request, reason); });
+        board, [self, live](const std::vector<Entry>& list) { if (live()) self->OnList(list); },
+        kEntryCount, [self, live](int reason) { if (live()) self->OnListFailure(reason); });
 }
 
-void LeaderBoardMenu::OnList(int, const std::vector<Entry>& list) {
+void LeaderBoardMenu::OnList(const std::vector<Entry>& list) {
     Show(infoText, false);
     CloseOverlay();
     LeaderBoard = list;
     if (controller) controller->LoadData(list, PlayerId(), false);
 }
 
-void LeaderBoardMenu::OnListFailure(int, int reason) {
+void LeaderBoardMenu::OnListFailure(int reason) {
     CloseOverlay();
     if (reason != static_cast<int>(engine::services::LeaderboardErrorCode::EntryNotFound) ||
         _currentNames != LeaderboardNames::Wave)

@@ -59,8 +59,8 @@ public:
 
 private:
     void OnLogin(bool isSuccess);
-    void OnList(int request, const std::vector<Entry>& list);
-    void OnListFailure(int request, int reason);
+    void OnList(const std::vector<Entry>& list);
+    void OnListFailure(int reason);
     void CloseOverlay();
     void CloseBtn();
 

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "services/ServiceWait.h"
 #include "services/update/InAppUpdateMenu.h"
 
@@ -147,9 +148,16 @@ engine::Routine InAppUpdateManager::UpdateFlowSteps() {
         co_return;
     }
     engine::Log::Info("[Update] Flexible update started.");
+    const double startedAt = engine::Time::unscaledTimeAsDouble();
     while (!request->IsDone()) {
         if (failed()) {
             logFailure();
+            co_return;
+        }
+        // A request the store never takes up would hold the flow (and the next tap) forever.
+        if (request->Status() == AppUpdateStatus::Pending &&
+            engine::Time::unscaledTimeAsDouble() - startedAt > service_wait::kAnswerTimeout) {
+            engine::Log::Warning("[Update] The flexible update did not start in time.");
             co_return;
         }
         co_await engine::NextFrame();

@@ -395,7 +395,9 @@ protected:
         h.reset();
         ServiceHooks::Reset();
         engine::DataFolder::SetPath({});
-        std::filesystem::remove_all(dataDir_);
+        // A file still being written by a finishing worker must not abort the whole run.
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
         engine::Log::StopCapture();
     }
     void Launch(harness::Config config = {}) { h = std::make_unique<harness::Harness>(config); }

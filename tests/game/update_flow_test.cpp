@@ -115,6 +115,18 @@ TEST_F(UpdateFlowTest, AnImmediateUpdateThatCannotStartShowsTheCloseButton) {
     }
 }
 
+TEST_F(UpdateFlowTest, AFlexibleStartThatNeverAnswersFreesTheButtonAgain) {
+    Start({{"update", {{"availability", "flexible"}, {"start", json::array({{{"outcome", "never"}}, {{"outcome", "succeed"}}})}}}});
+    game->Step(1);
+    ASSERT_TRUE(game->Tap("MenuControllerDdl/InAppUpdateMenu/Panel/UpgradeBtn"));
+    game->Step(17);
+    EXPECT_EQ(Count("[Update] The flexible update did not start in time."), 1);
+    EXPECT_FALSE(InAppUpdateManager::Instance()->flowRunning());
+    ASSERT_TRUE(game->Tap("MenuControllerDdl/InAppUpdateMenu/Panel/UpgradeBtn"));
+    game->Step(6);
+    EXPECT_EQ(Popups()->Type(), MenuType::UpdateDownloaded);
+}
+
 TEST_F(UpdateFlowTest, TheUpdateDialogAsThePlayerSeesIt) {
     Start({{"update", {{"availability", "flexible"}}}}, true);
     game->Step(1.5);
