@@ -1,7 +1,10 @@
-// The popup layer: banner space at the bottom, the apple button at the top right, the gift
-// display of apples just earned, and the popups kept across scenes.
+// The popup layer: banner space at the bottom, the home tabs' screens, the apple counter at
+// the top right, the gift display of apples just earned, and the popups kept across scenes.
+#include <vector>
+
 #include "CrossPromotion/MoreGamesMenu.h"
 #include "content/art/ServiceArt.h"
+#include "content/scenes/HomeBuilders.h"
 #include "content/scenes/MoreGamesScreens.h"
 #include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
@@ -9,6 +12,7 @@
 #include "content/scenes/ServiceMenus.h"
 #include "content/ui/Overlays.h"
 #include "content/ui/UiKit.h"
+#include "home/AppleManager.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/localization/TextPro.h"
 #include "platform/engine/GameObject.h"
@@ -54,20 +58,6 @@ engine::RectTransform* BuildBanner(engine::Transform* parent) {
     return rect;
 }
 
-GameObject* BuildAppleButton(engine::Transform* parent) {
-    engine::Button* button = ui::IconButton(parent, "AppleBtn", "ui/panel_dark", {300, 110}, {});
-    ui::Pin(button->gameObject()->rectTransform(), {1, 1}, {-30, -40});
-    ui::Picture(button->transform(), "Icon", "icon/apple", {86, 86}, {-95, 0})->set_raycastTarget(false);
-    engine::Text* count = ui::PlainLabel(button->transform(), "Count", "0", {170, 90}, {40, 0}, 56);
-    auto* counter = button->gameObject()->AddComponent<AppleCounterLabel>();
-    counter->label = engine::Ref<engine::Text>(count);
-    // The apple shop; never the test grant of free apples.
-    button->onClick.AddListener([] {
-        if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->OpenMenu(MenuType::AppleShop);
-    });
-    return button->gameObject();
-}
-
 engine::Text* BuildGift(engine::Transform* parent, GameObject*& giftImage) {
     engine::Image* panel = ui::Panel(parent, "GiftImage", {720, 200}, {0, 360}, "ui/panel_dark", engine::Color::white());
     panel->set_raycastTarget(false);
@@ -85,7 +75,9 @@ GameObject* BuildPopupLayer() {
     art::RegisterServiceArt();
     GameObject* canvas = ui::MakeCanvas("MenuControllerDdl", 10);
     engine::RectTransform* banner = BuildBanner(canvas->transform());
-    GameObject* appleBtn = BuildAppleButton(canvas->transform());
+    std::vector<Menu*> menus;
+    BuildHomePopups(canvas->transform(), menus);
+    GameObject* appleBtn = BuildAppleCounter(canvas->transform(), "AppleBtn", {-30, -40})->gameObject();
 
     // The full screens lie under every dialog.
     LeaderBoardMenu* leaderBoard = BuildLeaderBoardScreen(canvas->transform());
@@ -109,7 +101,8 @@ GameObject* BuildPopupLayer() {
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
     for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, moreGames, shop, update, downloaded, rateUs, noInternet,
                                                    knifeUnlock, congratulations})
-        layer->_menus.emplace_back(menu);
+        menus.push_back(menu);
+    for (Menu* menu : menus) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
     layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());
     layer->giftPrefab = engine::Prefab::Get(kGiftEffect);

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "content/art/ServiceArt.h"
+#include "content/scenes/HomeBuilders.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
 #include "core/localization/TextPro.h"
+#include "core/ui/CanvasAdjustment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
@@ -30,6 +32,9 @@ using engine::Vector2;
 namespace {
 
 constexpr Vector2 kRowSize{1000, 130};
+constexpr float kHeaderHeight = 190;
+constexpr float kPodiumHeight = 440;
+constexpr float kGap = 16;
 
 template <typename T>
 engine::Ref<T> RefOf(T* value) {
@@ -99,7 +104,8 @@ Podium BuildPlace(engine::Transform* parent, int place, Vector2 pos, float heigh
 }
 
 void BuildPodium(engine::Transform* parent, LeaderBoardScrollViewController* controller) {
-    engine::RectTransform* podium = ui::Node(parent, "Podium", {1000, 440}, {0, 470});
+    engine::RectTransform* podium = ui::Node(parent, "Podium", {1000, kPodiumHeight});
+    ui::Pin(podium, {0.5f, 1}, {0, -kHeaderHeight});
     const Podium places[] = {BuildPlace(podium, 1, {0, 20}, 400), BuildPlace(podium, 2, {-330, -10}, 340),
                              BuildPlace(podium, 3, {330, -30}, 320)};
     for (size_t i = 0; i < 3; ++i) {
@@ -121,8 +127,12 @@ void BuildBoard(engine::Transform* midUi, LeaderBoardMenu* menu) {
     DressController(controller);
     BuildPodium(midUi, controller);
 
+    // The list fills what the podium and the pinned row leave, above the bottom bar.
     engine::ScrollRect* scroll = engine::ScrollRect::CreateView("List", midUi, {1000, 960}, false);
-    scroll->gameObject()->rectTransform()->set_anchoredPosition({0, -230});
+    engine::RectTransform* listRect = scroll->gameObject()->rectTransform();
+    listRect->SetAnchors({0, 0}, {1, 1});
+    listRect->set_offsetMin({40, kNavBarHeight + kRowSize.y + 2 * kGap});
+    listRect->set_offsetMax({-40, -(kHeaderHeight + kPodiumHeight + kGap)});
     auto* list = scroll->gameObject()->AddComponent<engine::RecyclingListView>();
     list->fixedItemSize = kRowSize.y;
     list->spacing = 12;
@@ -130,7 +140,8 @@ void BuildBoard(engine::Transform* midUi, LeaderBoardMenu* menu) {
     list->SetTemplate(LeaderBoardScrollViewController::kItemTemplate, RowPrefab());
     controller->list = RefOf(list);
 
-    engine::RectTransform* pinned = ui::Node(midUi, "CurrentPlayer", {kRowSize.x, kRowSize.y}, {0, -800});
+    engine::RectTransform* pinned = ui::Node(midUi, "CurrentPlayer", {kRowSize.x, kRowSize.y});
+    ui::Pin(pinned, {0.5f, 0}, {0, kNavBarHeight + kGap});
     controller->currentPlayer = RefOf(BuildRow(pinned, "Row"));
     pinned->gameObject()->SetActive(false);
 
@@ -254,10 +265,15 @@ LeaderBoardMenu* BuildLeaderBoardScreen(engine::Transform* parent) {
     menu->_type = MenuType::LeaderBoard;
     ui::Picture(root, "Background", "bg/gradient", {})->rectTransform()->Stretch();
 
-    ui::Label(root, "Title", WordIDs::LeaderBoardID, {700, 120}, {0, 820}, 76, ui::colors::kTitle);
-    menu->close = RefOf(ui::IconButton(root, "CloseBtn", "icon/back", {120, 120}, {-440, 820}));
-    menu->refreshBtn =
-        RefOf(ui::TextButton(root, "RefreshBtn", WordIDs::RefreshID, {240, 110}, {390, 820}, "ui/button_blue", 44));
+    root->gameObject()->AddComponent<CanvasAdjustment>();
+    engine::Text* title = ui::Label(root, "Title", WordIDs::LeaderBoardID, {700, 120}, {}, 76, ui::colors::kTitle);
+    ui::Pin(title->gameObject()->rectTransform(), {0.5f, 1}, {0, -40});
+    engine::Button* close = ui::IconButton(root, "CloseBtn", "icon/back", {120, 120}, {});
+    ui::Pin(close->gameObject()->rectTransform(), {0, 1}, {40, -40});
+    menu->close = RefOf(close);
+    engine::Button* refresh = ui::TextButton(root, "RefreshBtn", WordIDs::RefreshID, {240, 110}, {}, "ui/button_blue", 44);
+    ui::Pin(refresh->gameObject()->rectTransform(), {1, 1}, {-40, -45});
+    menu->refreshBtn = RefOf(refresh);
     menu->refreshBtn->gameObject()->SetActive(false);
 
     engine::RectTransform* content1 = ui::Fill(root, "Content1");

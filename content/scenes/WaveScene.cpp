@@ -19,6 +19,7 @@
 #include "gameplay/board/BoardBreaking.h"
 #include "gameplay/data/CircleData.h"
 #include "gameplay/wave/GamePlayManager.h"
+#include "gameplay/wave/GamePlayMenu.h"
 #include "gameplay/knife/KnifeCounter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
@@ -64,15 +65,13 @@ GameObject* BreakEffect() {
     auto* breaking = root->AddComponent<BoardBreaking>();
     breaking->mat = material;
     breaking->strength = 7;
-    const float grow = kWaveBoardRadius / kBoardRadius;
     for (int i = 0; i < kBoardPieceCount; ++i) {
         GameObject* piece = GameObject::Create("Piece" + std::to_string(i), root->transform());
         auto* polygon = piece->AddComponent<engine::PolygonRenderer>();
         polygon->material = material;
-        for (engine::Vector2 v : BoardPieceOutline(i)) {
-            const engine::Vector2 p = v * grow;
+        for (engine::Vector2 p : BoardPieceOutline(i)) {
             polygon->points.push_back(p);
-            polygon->uvs.push_back({p.x / kWaveBoardSpriteSize + 0.5f, p.y / kWaveBoardSpriteSize + 0.5f});
+            polygon->uvs.push_back(BoardTextureUv(p));
         }
         auto* body = piece->AddComponent<engine::BreakPieceBody>();
         body->set_constraints(engine::RigidbodyConstraints::FreezeAll);
@@ -186,8 +185,11 @@ void Hud(GamePlayManager* manager) {
     manager->showInfo = Ref<GameObject>(ui::Node(c, "ShowInfo", {10, 10}, {0, 520})->gameObject());
     Counter(c);
     Praise(c, manager);
+    auto* runMenu = ui::Node(c, "GamePlayMenu", {10, 10}, {})->gameObject()->AddComponent<GamePlayMenu>();
+    runMenu->_type = MenuType::Gameplay;
     auto* menus = canvas->AddComponent<MenuController>();
     menus->defaultMenu = MenuType::Gameplay;
+    menus->_menus.emplace_back(runMenu);
 }
 
 }  // namespace

@@ -168,6 +168,9 @@ void LeaderBoardMenu::SetCurrentData(const std::optional<Entry>& entry) {
 }
 
 void LeaderBoardMenu::CloseBtn() {
-    if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->CloseMenu(true);
+    // Back to the Home tab, as the back key does; without a bar the screen just closes.
+    EventHandler::InvokeSwitchTab(BtnType::Home);
+    MenuControllerDdl* popups = MenuControllerDdl::Instance();
+    if (popups && popups->Type() == MenuType::LeaderBoard) popups->CloseMenu(true);
     if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAfterFirstTime();
 }

@@ -56,7 +56,7 @@ engine::Routine InAppUpdateManager::LaunchCheck() {
     auto info = AppUpdateManager::Instance().GetAppUpdateInfo();
     co_await service_wait::UntilDone(info);
     if (!info.IsCompletedSuccessfully()) {
-        engine::Log::Error(std::string("[Update] Failed to check update: ") + ErrorName(info.Error(), info.IsCompleted()));
+        engine::Log::Warning(std::string("[Update] Failed to check update: ") + ErrorName(info.Error(), info.IsCompleted()));
         co_return;
     }
     _appUpdateInfoResult = info.Result();
@@ -81,7 +81,7 @@ engine::Routine InAppUpdateManager::DownloadedCheck() {
     auto info = AppUpdateManager::Instance().GetAppUpdateInfo();
     co_await service_wait::UntilDone(info);
     if (!info.IsCompletedSuccessfully()) {
-        engine::Log::Error(std::string("[Update] Failed to check downloaded status: ") +
+        engine::Log::Warning(std::string("[Update] Failed to check downloaded status: ") +
                            ErrorName(info.Error(), info.IsCompleted()));
         co_return;
     }
@@ -112,7 +112,7 @@ engine::Routine InAppUpdateManager::UpdateFlowSteps() {
     auto info = AppUpdateManager::Instance().GetAppUpdateInfo();
     co_await service_wait::UntilDone(info);
     if (!info.IsCompletedSuccessfully()) {
-        engine::Log::Error(std::string("[Update] Failed to get update info: ") + ErrorName(info.Error(), info.IsCompleted()));
+        engine::Log::Warning(std::string("[Update] Failed to get update info: ") + ErrorName(info.Error(), info.IsCompleted()));
         AllowClosingFirstDialog();
         co_return;
     }
@@ -130,7 +130,7 @@ engine::Routine InAppUpdateManager::UpdateFlowSteps() {
                request->Error() != AppUpdateErrorCode::NoError;
     };
     auto logFailure = [request] {
-        engine::Log::Error(std::string("[Update] Canceled or Failed: ") + AppUpdateStatusName(request->Status()) + ", " +
+        engine::Log::Warning(std::string("[Update] Canceled or Failed: ") + AppUpdateStatusName(request->Status()) + ", " +
                            AppUpdateErrorCodeName(request->Error()));
     };
     if (immediate) {
@@ -171,7 +171,7 @@ engine::Routine InAppUpdateManager::PollDownload() {
         auto info = AppUpdateManager::Instance().GetAppUpdateInfo();
         co_await service_wait::UntilDone(info);
         if (!info.IsCompletedSuccessfully()) {
-            engine::Log::Error(std::string("[Update] Failed to poll update status: ") +
+            engine::Log::Warning(std::string("[Update] Failed to poll update status: ") +
                                ErrorName(info.Error(), info.IsCompleted()));
             co_return;
         }
@@ -199,5 +199,5 @@ engine::Routine InAppUpdateManager::RunComplete() {
     co_await service_wait::UntilDone(complete);
     completing_ = false;
     if (complete.IsCompletedSuccessfully()) engine::Log::Info("[Update] App will now restart.");
-    else engine::Log::Error(std::string("[Update] Complete update failed: ") + ErrorName(complete.Error(), complete.IsCompleted()));
+    else engine::Log::Warning(std::string("[Update] Complete update failed: ") + ErrorName(complete.Error(), complete.IsCompleted()));
 }

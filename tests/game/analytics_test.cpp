@@ -9,7 +9,6 @@
 #include "core/analytics/FirebaseEventHandler.h"
 #include "core/GameData.h"
 #include "core/JsonRead.h"
-#include "core/ServiceHooks.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -31,9 +30,6 @@ using JsonRead::Json;
 
 class AnalyticsTest : public GameFixture {
 public:
-    AnalyticsTest() { ServiceHooks::Reset(); }
-    ~AnalyticsTest() override { ServiceHooks::Reset(); }
-
     // The dependency check answers Available, as step 1 of the start-up does.
     void MakeAvailable() {
         auto task = engine::services::FirebaseApp::Instance().CheckAndFixDependenciesAsync();
@@ -231,7 +227,7 @@ TEST_F(AnalyticsTest, TestModeSkipsTheGatedSendsOnly) {
     }
 }
 
-TEST_F(AnalyticsTest, WithoutTheServiceNothingIsSentButCountersAreKept) {
+TEST_F(AnalyticsTest, WithoutTheServiceNothingIsSentButCountersAndRevenueAreKept) {
     Start();  // no dependency check answered
     const AdValue paid{1'000'000, "USD", engine::services::AdPrecision::Estimated};
     ResponseInfo response;
@@ -242,7 +238,7 @@ TEST_F(AnalyticsTest, WithoutTheServiceNothingIsSentButCountersAreKept) {
     handler->TrackAd("RewardAd", &paid, "unit-r", &response);
     handler->FirebaseScreenEvent("Home", "HomeMenu");
     EXPECT_TRUE(Analytics::Instance().Events().empty());
-    EXPECT_EQ(GameData::TotalRevenue(), 0.0);
+    EXPECT_EQ(GameData::TotalRevenue(), 1.0);
     const auto stored = JsonRead::Parse<FirebaseEventHandler::AnalyticPref>(engine::PlayerPrefs::GetString("AnalyticsEvents"));
     EXPECT_EQ(stored.sessionCount, 1);
     EXPECT_EQ(stored.hMTChDenseForest, 2);

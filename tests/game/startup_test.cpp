@@ -12,7 +12,6 @@
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/startup/Loading.h"
-#include "core/ServiceHooks.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/Engine.h"
@@ -31,13 +30,11 @@ namespace {
 class StartupTest : public ::testing::Test {
 protected:
     StartupTest() {
-        ServiceHooks::Reset();
         engine::Log::StartCapture();
         engine::Log::ClearCaptured();
     }
     ~StartupTest() override {
         h_.reset();
-        ServiceHooks::Reset();
         engine::Device::SetSystemMemorySize(0);
         engine::Log::StopCapture();
     }
@@ -95,6 +92,21 @@ TEST_F(StartupTest, WithoutRemoteValuesTheBarLoadsHomeAfterSevenSeconds) {
     // 0.2 s wait after the first frame, then a 7-s fill.
     ExpectHomeLoadedOnceBetween(7.1, 7.5);
     EXPECT_EQ(h_->activeScene(), 1);
+}
+
+// A plain launch into a run has nothing to warn about: the loading text waits for the table,
+// and the run scene's default menu is registered.
+TEST_F(StartupTest, ALaunchIntoARunWarnsOfNothing) {
+    Make();
+    Boot();
+    ASSERT_TRUE(RunUntilHome(10));
+    h_->Step(1);
+    ASSERT_TRUE(h_->Tap("Canvas/MainMenu/PlayBtn"));
+    ASSERT_TRUE(h_->StepUntil([this] { return h_->activeScene() == 2; }, 2));
+    h_->Step(1);
+    for (const auto& line : engine::Log::Captured()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+    }
 }
 
 TEST_F(StartupTest, OfflineStartFinishesTheBarOnceStepSixRuns) {
@@ -161,7 +173,6 @@ TEST_F(StartupTest, EntryInterstitialGate) {
         EXPECT_EQ(network->Count("ShowInterstitialAd(Interstitial)"), c.expected);
         EXPECT_EQ(Loading::Value, 5);
         h_.reset();
-        ServiceHooks::Reset();
     }
 }
 
