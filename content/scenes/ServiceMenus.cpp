@@ -266,15 +266,12 @@ LeaderBoardMenu* BuildLeaderBoardScreen(engine::Transform* parent) {
     ui::Picture(root, "Background", "bg/gradient", {})->rectTransform()->Stretch();
 
     root->gameObject()->AddComponent<CanvasAdjustment>();
-    engine::Text* title = ui::Label(root, "Title", WordIDs::LeaderBoardID, {700, 120}, {}, 76, ui::colors::kTitle);
-    ui::Pin(title->gameObject()->rectTransform(), {0.5f, 1}, {0, -40});
+    // The title keeps clear of the apple counter at the top right.
+    engine::Text* title = ui::Label(root, "Title", WordIDs::LeaderBoardID, {520, 120}, {}, 76, ui::colors::kTitle);
+    ui::Pin(title->gameObject()->rectTransform(), {0.5f, 1}, {-70, -40});
     engine::Button* close = ui::IconButton(root, "CloseBtn", "icon/back", {120, 120}, {});
     ui::Pin(close->gameObject()->rectTransform(), {0, 1}, {40, -40});
     menu->close = RefOf(close);
-    engine::Button* refresh = ui::TextButton(root, "RefreshBtn", WordIDs::RefreshID, {240, 110}, {}, "ui/button_blue", 44);
-    ui::Pin(refresh->gameObject()->rectTransform(), {1, 1}, {-40, -45});
-    menu->refreshBtn = RefOf(refresh);
-    menu->refreshBtn->gameObject()->SetActive(false);
 
     engine::RectTransform* content1 = ui::Fill(root, "Content1");
     engine::RectTransform* midUi = ui::Fill(content1, "MidUi");
@@ -288,6 +285,11 @@ LeaderBoardMenu* BuildLeaderBoardScreen(engine::Transform* parent) {
     menu->unlockText = ProOf(ui::Label(content2, "UnlockText", WordIDs::UnlockAtWaveID, {900, 140}, {0, -80}, 64));
     content2->gameObject()->SetActive(false);
     menu->content2 = RefOf(content2->gameObject());
+    // Shown under the entry-not-found text, which it answers; above the list so taps reach it.
+    engine::Button* refresh =
+        ui::TextButton(root, "RefreshBtn", WordIDs::RefreshID, {300, 130}, {0, -330}, "ui/button_blue", 50);
+    menu->refreshBtn = RefOf(refresh);
+    menu->refreshBtn->gameObject()->SetActive(false);
     return menu;
 }
 

@@ -133,7 +133,7 @@ TEST_F(LeaderBoardScreenTest, APlayerMissingFromTheBoardSeesTheRightTextAndRefre
     EXPECT_FALSE(Overlay());
 
     game.reset();
-    StartWith({{"leaderboard", {{"getScores", json::array({notFound, {{"outcome", "succeed"}}})}}}}, 6);
+    StartWith({{"leaderboard", {{"getScores", json::array({notFound, {{"outcome", "succeed"}}})}}}}, 6, true);
     // The name went out before, so this sign-in adds no score: the player is not on the board.
     GameData::SetString(LeaderBoardManager::kPlayerNameKey, "Ava#4821");
     GameData::SetBool(LeaderBoardManager::kNameSentKey, true);
@@ -142,6 +142,7 @@ TEST_F(LeaderBoardScreenTest, APlayerMissingFromTheBoardSeesTheRightTextAndRefre
     EXPECT_EQ(menu->infoText->wordID, WordIDs::EntryNotFoundID);
     ASSERT_TRUE(Shown("MenuControllerDdl/LeaderBoardMenu/RefreshBtn"));
     EXPECT_FALSE(Shown(std::string(kMid) + "/CurrentPlayer"));
+    Shoot("rank_entry_not_found");
     ASSERT_TRUE(game->Tap("MenuControllerDdl/LeaderBoardMenu/RefreshBtn"));
     EXPECT_EQ(menu->infoText->wordID, WordIDs::RefreshingID);
     game->Step(3);
@@ -233,7 +234,12 @@ TEST_F(LeaderBoardScreenTest, AvatarsFollowTheFirstDigitFromZeroToSevenAndNamesA
 
 TEST_F(LeaderBoardScreenTest, AThousandPlayerBoardScrollsEndToEndWithRecycledRows) {
     StartWith({{"leaderboard", {{"seedPlayers", 1000}}}}, 12, true);
-    Open();
+    // Through the bottom bar's Rank tab, as the player gets there.
+    game->Step(1);
+    ASSERT_TRUE(game->Tap("Canvas/BottomNavBar/Strip/Tabs/RankTab"));
+    menu = dynamic_cast<LeaderBoardMenu*>(Popups()->GetMenu(MenuType::LeaderBoard));
+    ASSERT_EQ(Popups()->Type(), MenuType::LeaderBoard);
+    controller = menu->controller.get();
     WaitForBoard();
     ASSERT_EQ(List()->count(), 96);
     Shoot("rank_top");
