@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "CrossPromotion/MoreGamesMenu.h"
+#include "ads/IAPMenu.h"
+#include "ads/RemoveAdsMenu.h"
 #include "content/art/ServiceArt.h"
 #include "content/scenes/HomeBuilders.h"
 #include "content/scenes/MoreGamesScreens.h"
@@ -90,6 +92,8 @@ GameObject* BuildPopupLayer() {
         BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
                     WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
 
+    IAPMenu* store = BuildStoreMenu(canvas->transform());
+    RemoveAdsMenu* removeAds = BuildRemoveAdsMenu(canvas->transform());
     Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
     Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
 
@@ -100,7 +104,7 @@ GameObject* BuildPopupLayer() {
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
     for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, moreGames, shop, update, downloaded, rateUs, noInternet,
-                                                   knifeUnlock, congratulations})
+                                                   store, removeAds, knifeUnlock, congratulations})
         menus.push_back(menu);
     for (Menu* menu : menus) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
