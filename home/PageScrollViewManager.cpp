@@ -36,8 +36,9 @@ void PageScrollViewManager::LoadData() {
         });
         return;
     }
+    // Setting the count rebuilds the shown pages; a second rebuild would reset the grid
+    // that was just scrolled to the equipped knife.
     listView->SetCount(PageCount);
-    listView->RefreshShownItems();
 }
 
 void PageScrollViewManager::SetCategory(int category) {
