@@ -79,10 +79,12 @@ void GameHost::HandleInput(const engine::InputEvent& event) {
         return;
     }
     // Leaving and returning to the screen is also the ads SDK's app-state notice.
-    if (event.type == engine::InputEvent::Background)
-        engine::services::AppStateNotifier::Instance().Raise(engine::services::AppState::Background);
-    if (event.type == engine::InputEvent::Foreground)
-        engine::services::AppStateNotifier::Instance().Raise(engine::services::AppState::Foreground);
+    if (event.type == engine::InputEvent::Background || event.type == engine::InputEvent::Foreground) {
+        minimized_ = event.type == engine::InputEvent::Background;
+        engine::Audio().SetPaused(minimized_);
+        engine::services::AppStateNotifier::Instance().Raise(minimized_ ? engine::services::AppState::Background
+                                                                         : engine::services::AppState::Foreground);
+    }
     engine::InputSystem::Push(event);
 }
 
@@ -102,7 +104,7 @@ void GameHost::Frame(double seconds) {
     if (options_.headless) {
         if (auto* words = LocalizationManager::FindInstance()) words->JoinWorkers();
     }
-    engine_->Step(seconds);
+    engine_->Step(minimized_ ? 0 : seconds);
 }
 
 bool GameHost::QuitRequested() const { return engine::Device::QuitRequested(); }

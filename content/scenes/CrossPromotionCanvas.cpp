@@ -7,6 +7,7 @@
 #include "CrossPromotion/CrossPromotionAdMenu.h"
 #include "CrossPromotion/GamelibManager.h"
 #include "content/art/PromoArt.h"
+#include "content/scenes/MoreGamesScreens.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
 #include "platform/engine/GameObject.h"
@@ -96,6 +97,8 @@ GameObject* BuildCrossPromotionCanvas() {
     if (!engine::SpriteRegistry::Has("promo/placeholder")) art::RegisterPromoArt();
     GameObject* canvas = ui::MakeCanvas("CrossProCanvas", 11);
     canvas->AddComponent<CrossProCanvas>();
+    // The more-games views lie under the promotion popups.
+    BuildMoreGamesViews(canvas->transform());
     auto* controller = canvas->AddComponent<CrossPromotionAd>();
     controller->bigAd = engine::Ref<GameObject>(BuildLayout(canvas->transform(), kBig));
     controller->smallAd = engine::Ref<GameObject>(BuildLayout(canvas->transform(), kSmall));

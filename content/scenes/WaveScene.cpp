@@ -19,6 +19,7 @@
 #include "gameplay/board/BoardBreaking.h"
 #include "gameplay/data/CircleData.h"
 #include "gameplay/wave/GamePlayManager.h"
+#include "gameplay/wave/GamePlayMenu.h"
 #include "gameplay/knife/KnifeCounter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
@@ -186,8 +187,11 @@ void Hud(GamePlayManager* manager) {
     manager->showInfo = Ref<GameObject>(ui::Node(c, "ShowInfo", {10, 10}, {0, 520})->gameObject());
     Counter(c);
     Praise(c, manager);
+    auto* runMenu = ui::Node(c, "GamePlayMenu", {10, 10}, {})->gameObject()->AddComponent<GamePlayMenu>();
+    runMenu->_type = MenuType::Gameplay;
     auto* menus = canvas->AddComponent<MenuController>();
     menus->defaultMenu = MenuType::Gameplay;
+    menus->_menus.emplace_back(runMenu);
 }
 
 }  // namespace

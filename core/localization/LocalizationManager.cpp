@@ -57,6 +57,12 @@ void LocalizationManager::JoinWorkers() {
 
 void LocalizationManager::OnTableParsed(AllAppTexts table) {
     _allAppTexts = std::move(table);
+    // A language chosen before the table arrived has an empty lookup; choosing it again later
+    // changes nothing, so it is filled now.
+    if (isReady()) {
+        FillTranslation();
+        RefreshAllLabels();
+    }
     std::optional<std::string> asset = engine::Resources::LoadData(kDataAsset);
     if (asset) _localizationData = LocalizationTable::ParseData(*asset);
     if (!_localizationData) {

@@ -176,6 +176,19 @@ TEST_F(LocalizationTest, LookupsBeforeTheTableArrivesAreEmptyWithAWarning) {
     manager->JoinWorkers();
 }
 
+TEST_F(LocalizationTest, ALanguageChosenBeforeTheTableArrivesIsFilledWhenItDoes) {
+    LocalizationManager* manager = LocalizationManager::Instance();
+    TextPro* label = MakeLabel(WordIDs::PlayID);
+    manager->SetCurrentLanguage(SupportedLanguages::German);
+    for (int frame = 0; frame < 4; ++frame) {
+        manager->JoinWorkers();
+        eng.Step(1.0 / 60);
+    }
+    EXPECT_EQ(manager->CurrentLanguage(), SupportedLanguages::German);
+    EXPECT_EQ(Language::GetText(WordIDs::PlayID), "Spielen");
+    EXPECT_EQ(label->label()->text(), "Spielen");
+}
+
 TEST_F(LocalizationTest, ABrokenOrMissingTableLeavesEveryTextEmpty) {
     WriteTable("{\"allText\": [ {\"enumID\": ");
     LocalizationManager* manager = Load();
