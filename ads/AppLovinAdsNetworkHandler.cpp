@@ -4,8 +4,10 @@
 
 #include <random>
 
+#include "core/Contract.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
+#include "platform/services/admob/Consent.h"
 #include "platform/services/applovin/MaxSdk.h"
 
 namespace sv = engine::services;
@@ -54,7 +56,7 @@ std::string AppLovinAdsNetworkHandler::InstallationUserId() {
 std::optional<std::string> AppLovinAdsNetworkHandler::UnitOf(AdTypeEnum slot) const {
     auto it = _adsIds.find(slot);
     if (it != _adsIds.end() && !it->second.empty()) return it->second;
-    engine::Log::Errorf("[Ads] AppLovin has no unit id for slot {}; nothing is requested.", AdTypeEnumName(slot));
+    ContractBroken(fmt::format("[Ads] AppLovin has no unit id for slot {}; nothing is requested.", AdTypeEnumName(slot)));
     return std::nullopt;
 }
 
@@ -67,6 +69,8 @@ AdTypeEnum AppLovinAdsNetworkHandler::SlotOf(const std::string& unit, AdTypeEnum
 }
 
 bool AppLovinAdsNetworkHandler::IsInitialized() {
+    // The player's consent state holds for every network: no request before it allows one.
+    if (!sv::ConsentInformation::Instance().CanRequestAds()) return false;
     if (Sdk().IsInitialized()) return true;
     Sdk().InitializeSdk();
     return Sdk().IsInitialized();

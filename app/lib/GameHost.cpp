@@ -1,6 +1,7 @@
 #include "app/lib/GameHost.h"
 
 #include "ads/AdsManager.h"
+#include "core/Contract.h"
 #include "core/GameConstants.h"
 #include "content/Content.h"
 #include "core/localization/LocalizationManager.h"
@@ -66,9 +67,9 @@ void GameHost::InstallSystems(engine::RenderBackend* backend) {
     engine::InstallPhysics(*engine_);
     engine::InstallTweens(*engine_);
     engine_->AddSystem(std::make_shared<engine::services::ServicesSystem>());
-    std::unique_ptr<engine::AudioOutput> output;
-    if (!options_.headless) output = std::make_unique<engine::SdlAudioOutput>();
-    engine::InstallAudio(*engine_, std::move(output));
+    // The sound device opens after the first present (Frame): finding it, or finding there is
+    // none, takes longer than drawing the first screen.
+    engine::InstallAudio(*engine_, nullptr);
     // Headless runs draw only the frames that are saved: drawing costs far more than the rest.
     engine::InstallRendering(*engine_, options_.headless ? nullptr : backend);
 }
@@ -98,7 +99,14 @@ void GameHost::Boot(engine::RenderBackend* backend) {
     if (AdsManager* ads = AdsManager::FindInstance()) ads->testMode = options_.testMode;
 }
 
+void GameHost::OpenSoundDevice() {
+    soundDeviceOpened_ = true;
+    if (auto* audio = engine_->GetSystem<engine::AudioSystem>())
+        audio->SetOutput(std::make_unique<engine::SdlAudioOutput>());
+}
+
 void GameHost::Frame(double seconds) {
+    if (!options_.headless && !soundDeviceOpened_) OpenSoundDevice();
     // Headless runs wait for worker threads (the translation table) before each frame, so
     // their results reach the main thread on the same frame in every run.
     if (options_.headless) {
@@ -110,15 +118,9 @@ void GameHost::Frame(double seconds) {
 bool GameHost::QuitRequested() const { return engine::Device::QuitRequested(); }
 
 bool GameHost::SaveScreenshot(const std::string& path) {
-    if (!backend_) {
-        engine::Log::Error("[App] No renderer to take a screenshot with.");
-        return false;
-    }
+    TV_FAIL_IF(!backend_, "[App] No renderer to take a screenshot with.", false);
     auto* renderer = engine_->GetSystem<engine::RenderSystem>();
-    if (!renderer) {
-        engine::Log::Error("[App] No render system to take a screenshot with.");
-        return false;
-    }
+    TV_FAIL_IF(!renderer, "[App] No render system to take a screenshot with.", false);
     // Draws the current state without stepping the game, so a screenshot changes nothing.
     renderer->SetBackend(backend_);
     renderer->Render();

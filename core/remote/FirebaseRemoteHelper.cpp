@@ -50,9 +50,9 @@ std::string InAppAppleData() { return Json(FirebaseRemoteHelper::InAppAppleAmoun
 
 std::string InAppNewWaves() {
     RcNewWave wave;
-    wave.DifficultyStartFrom.Set("medium", 6);
-    wave.DifficultyStartFrom.Set("hard", 9);
-    wave.DifficultyStartFrom.Set("veryHard", 12);
+    wave.DifficultyStartFrom.Set(kDifficultyNames[Difficulty::Medium], 6);
+    wave.DifficultyStartFrom.Set(kDifficultyNames[Difficulty::Hard], 9);
+    wave.DifficultyStartFrom.Set(kDifficultyNames[Difficulty::VeryHard], 12);
     return Json(wave).dump();
 }
 

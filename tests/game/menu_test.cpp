@@ -419,6 +419,7 @@ TEST_F(BackKeyRunTest, GameOverGoesHomeAndBadIndicesStay) {
     scene->HandleBackKey();
     StepFrames(1);
     EXPECT_EQ(engine::SceneManager::GetActiveSceneIndex(), 1);
+    test_support::ExpectErrorLine("LEVELLOADER LoadLevel Error: invalid scene specified");
     for (int bad : {5, -1}) {
         engine::Log::ClearCaptured();
         LevelLoader::LoadLevel(bad);
