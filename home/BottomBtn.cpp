@@ -11,6 +11,7 @@
 #include "core/utils/Utils.h"
 #include "home/BottomNavBar.h"
 #include "home/LockedTabMenu.h"
+#include "home/ShopMenu.h"
 #include "services/leaderboard/LeaderBoardMenu.h"
 #include "core/timing/Delay.h"
 #include "platform/engine/GameObject.h"
@@ -133,7 +134,8 @@ void BottomBtn::ButtonClick() {
     if (content != MenuType::None && ShowOnPopups(content)) {
         // The tab screens still to come show their locked or empty state meanwhile.
         auto* tab = dynamic_cast<LockedTabMenu*>(MenuControllerDdl::Instance()->GetMenu(content));
-        if (tab) tab->ShowMenu(btnType == BtnType::Shop || Unlocked(), unlockAt);
+        if (tab) tab->ShowMenu(Unlocked(), unlockAt);
+        if (ShopMenu* shop = ShopMenu::Instance(); shop && btnType == BtnType::Shop) shop->ShowShop();
     }
     if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
         analytics->FirebaseAnalyticEvent(AnalyticsEvent::home_screen_button, AnalyticParameter::Actions,

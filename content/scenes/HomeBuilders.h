@@ -27,6 +27,10 @@ MainMenu* BuildMainMenu(engine::Transform* canvas);
 void BuildNavBar(engine::Transform* canvas);
 // An apple counter with its shop button, pinned at the parent's top right.
 AppleManager* BuildAppleCounter(engine::Transform* parent, const std::string& name, engine::Vector2 offset);
+// A red close button over the panel's top-right corner.
+engine::Button* CornerCloseButton(engine::Transform* panel);
+// The wave-mode scene's knife collection (MenuType::Collection).
+Menu* BuildCollectionMenu(engine::Transform* canvas);
 // The popup layer's home screens: the apple shop and the tab screens still to come.
 void BuildHomePopups(engine::Transform* layer, std::vector<Menu*>& menus);
 

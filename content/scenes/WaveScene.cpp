@@ -9,6 +9,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/GameplayArt.h"
 #include "content/prefabs/WavePrefabs.h"
+#include "content/scenes/HomeBuilders.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
 #include "core/GameConstants.h"
@@ -191,6 +192,7 @@ void Hud(GamePlayManager* manager) {
     auto* menus = canvas->AddComponent<MenuController>();
     menus->defaultMenu = MenuType::Gameplay;
     menus->_menus.emplace_back(runMenu);
+    menus->_menus.emplace_back(BuildCollectionMenu(c));
 }
 
 }  // namespace
