@@ -11,6 +11,7 @@
 #include "core/utils/Utils.h"
 #include "home/BottomNavBar.h"
 #include "home/LockedTabMenu.h"
+#include "services/leaderboard/LeaderBoardMenu.h"
 #include "core/timing/Delay.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -142,7 +143,7 @@ void BottomBtn::ButtonClick() {
 void BottomBtn::ShowLeaderBoard() {
     if (!ShowOnPopups(MenuType::LeaderBoard)) return;
     MenuControllerDdl* popups = MenuControllerDdl::Instance();
-    if (auto* tab = dynamic_cast<LockedTabMenu*>(popups->GetMenu(MenuType::LeaderBoard))) tab->ShowMenu(Unlocked(), unlockAt);
+    if (auto* rank = dynamic_cast<LeaderBoardMenu*>(popups->GetMenu(MenuType::LeaderBoard))) rank->ShowMenu(Unlocked(), unlockAt);
     if (!Unlocked()) return;
     if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowEntryBtnInterstitialAd();
 }

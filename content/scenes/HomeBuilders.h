@@ -18,6 +18,9 @@ class Menu;
 
 namespace content {
 
+// The bottom bar's height; the tab screens on the popup layer keep their content above it.
+inline constexpr float kNavBarHeight = 230;
+
 // The home screen (MenuType::Main) over the whole canvas.
 MainMenu* BuildMainMenu(engine::Transform* canvas);
 // The bottom bar with its five tabs.

@@ -84,7 +84,6 @@ struct TabScreen {
 
 constexpr TabScreen kTabScreens[] = {
     {"DailyTaskMenu", MenuType::DailyTask, WordIDs::DailyTaskID, "icon/tasks", WordIDs::DailyTaskInfoID},
-    {"LeaderBoardMenu", MenuType::LeaderBoard, WordIDs::LeaderBoardID, "icon/trophy", WordIDs::NolevelCompletedID},
     {"ChallengesMenu", MenuType::Challenges, WordIDs::ChallengeID, "icon/challenge", WordIDs::DefeatBossID},
 };
 
