@@ -8,8 +8,12 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/art/GameplayArt.h"
+#include "content/art/RunArt.h"
 #include "content/prefabs/WavePrefabs.h"
 #include "content/scenes/SceneBuilders.h"
+#include "content/scenes/WaveScreens.h"
+#include "gameplay/boss/BossDefeatMenu.h"
+#include "gameplay/boss/BossFight.h"
 #include "content/ui/UiKit.h"
 #include "core/GameConstants.h"
 #include "core/menu/MenuController.h"
@@ -179,21 +183,27 @@ void Hud(GamePlayManager* manager) {
     manager->waveText = Ref<TextPro>(waveText);
     StageIcons(c, manager);
     manager->lblStage = Ref<engine::Text>(TopLabel(c, "Stage", {0, -235}, {520, 80}, 58));
-    engine::Text* boss = ui::PlainLabel(c, "BossName", "", {700, 100}, {0, -200}, 72, ui::colors::kTitle);
+    // Over the boss board, below the stage label.
+    engine::Text* boss = TopLabel(c, "BossName", {0, -330}, {700, 100}, 72);
+    boss->set_color(ui::colors::kTitle);
     boss->gameObject()->SetActive(false);
     manager->bossNameTxt = Ref<engine::Text>(boss);
     manager->notificationText = Ref<engine::Text>(ui::PlainLabel(c, "Notification", "", {900, 100}, {1200, 620}, 60));
     manager->showInfo = Ref<GameObject>(ui::Node(c, "ShowInfo", {10, 10}, {0, 520})->gameObject());
     Counter(c);
     Praise(c, manager);
+    BossDefeatMenu* bossDefeat = BuildBossDefeat(c);
     auto* menus = canvas->AddComponent<MenuController>();
     menus->defaultMenu = MenuType::Gameplay;
+    menus->_menus.emplace_back(bossDefeat);
+    manager->bossFightStart = Ref<BossFight>(BuildBossCutIn());
 }
 
 }  // namespace
 
 void RegisterWaveContent() {
     RegisterGameplayArt();
+    RegisterRunArt();
     RegisterWavePrefabs();
 }
 

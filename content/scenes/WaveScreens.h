@@ -1,0 +1,17 @@
+#pragma once
+// The wave mode's screens beyond the run labels: the boss cut-in and boss-defeat screen,
+// the power-up buttons and their purchase dialog, the run screen's menu, the pause dialog
+// and the wave map.
+namespace engine {
+class Transform;
+}
+class BossDefeatMenu;
+class BossFight;
+
+namespace content {
+
+// On a canvas of its own above the run screen, hidden.
+BossFight* BuildBossCutIn();
+BossDefeatMenu* BuildBossDefeat(engine::Transform* parent);
+
+}  // namespace content

@@ -1,0 +1,204 @@
+// Boss fights in the wave mode: the boss choice, the cut-in, the wave's end with what it
+// stores, the boss knife announced on the way to game over, and the boss-defeat screen with
+// its reward, multiplier and gift bar.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "core/GameData.h"
+#include "core/menu/MenuController.h"
+#include "core/menu/MenuControllerDdl.h"
+#include "core/timing/Timer.h"
+#include "gameplay/boss/BossDefeatMenu.h"
+#include "gameplay/boss/BossFight.h"
+#include "gameplay/boss/MultiplierSelector.h"
+#include "home/ShopMenu.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/render/CairoArt.h"
+#include "platform/engine/render/Texture.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
+#include "tests/game/WaveFixture.h"
+
+namespace {
+
+class BossFightTest : public WaveFixture {
+protected:
+    // Runs the stage step into the boss stage of the stored wave, as the fourth board's release does.
+    void ToBossStage() {
+        GameManager::set_Stage(3);
+        wave().NextLevel();  // stage 4: the boss is chosen
+        h().Step(0.5);
+        wave().NextLevel();  // stage 5: the cut-in
+    }
+    // Clears the boss board, as its release does.
+    void BeatBoss() {
+        ASSERT_TRUE(h().StepUntil([this] { return board() != nullptr && GameManager::Stage() == 5; }, 4));
+        wave().NextLevel();
+    }
+    MenuController& menus() { return *MenuController::Instance(); }
+    BossDefeatMenu& defeat() { return *menus().GetMenu(MenuType::BossDefeat)->GetComponent<BossDefeatMenu>(); }
+
+    std::filesystem::path Shot(const std::string& name) {
+        const auto png = std::filesystem::temp_directory_path() / ("torvane_" + name + "_" + std::to_string(getpid()) + ".png");
+        EXPECT_TRUE(h().Screenshot(png.string()));
+        return png;
+    }
+
+    static harness::Config Rendered() {
+        harness::Config config;
+        config.render = true;
+        return config;
+    }
+};
+
+TEST_F(BossFightTest, TheBossIsDrawnFromTheEntryOfItsWave) {
+    Open();
+    const std::set<std::string> entries[] = {{"Boss_Cheese", "Boss_Cookie"}, {"Boss_Orange", "Boss_Donut"}, {"Boss_Shield", "Boss_Tire"}};
+    struct Case {
+        int wave;
+        bool easy;
+        int entry;
+    };
+    for (const Case& c : {Case{7, false, 0}, Case{8, false, 1}, Case{9, false, 2}, Case{1, true, 0}, Case{2, true, 0},
+                          Case{3, true, 0}, Case{3, false, 2}, Case{4, true, 0}}) {
+        GameData::set_Wave(c.wave);
+        gm().rcScriptable->easyStartingWave = c.easy;
+        for (int draw = 0; draw < 6; ++draw) {
+            wave().ChooseBoss();
+            EXPECT_TRUE(entries[c.entry].count(wave().currentBoss.bossId)) << "wave " << c.wave << " got " << wave().currentBoss.bossId;
+            EXPECT_EQ(wave()._currentBossName, wave().currentBoss.Bossname);
+        }
+    }
+}
+
+TEST_F(BossFightTest, TheCutInRunsThenTheBossBoardComesWithItsNameOverIt) {
+    Open({}, Rendered());
+    ToBossStage();
+    BossFight* cutIn = wave().bossFightStart.get();
+    h().Step(1.0);
+    ASSERT_TRUE(cutIn->gameObject()->activeSelf());
+    EXPECT_EQ(board(), nullptr);
+    EXPECT_EQ(cutIn->_text->text(), wave()._currentBossName);
+    const auto cutInPng = Shot("boss_cutin");
+    h().Step(1.5);
+    EXPECT_FALSE(cutIn->gameObject()->activeSelf());
+    ASSERT_NE(board(), nullptr);
+    h().Step(1.2);
+    EXPECT_TRUE(wave().bossNameTxt->gameObject()->activeSelf());
+    EXPECT_EQ(wave().bossNameTxt->text(), wave()._currentBossName);
+    EXPECT_NEAR(wave().bossNameTxt->transform()->localScale().x, 1, 0.01);
+    EXPECT_NE(wave().bossSprite, nullptr);
+    const auto boardPng = Shot("boss_board");
+    // The cut-in is dark red over everything; the boss board stands on the dark sky.
+    const auto cut = engine::LoadPng(cutInPng.string());
+    ASSERT_TRUE(cut);
+    EXPECT_GT(cut->GetPixel(40, 300).r, cut->GetPixel(40, 300).b);
+    EXPECT_TRUE(engine::LoadPng(boardPng.string()));
+    // Hidden, every piece is back for the next time.
+    EXPECT_EQ(cutIn->board->localScale().x, 0);
+    EXPECT_EQ(cutIn->knifeRight->localPosition().x, 760);
+}
+
+TEST_F(BossFightTest, BeatingTheBossOfWaveFourStoresWhatTheWaveEndStores) {
+    Open([](GameManager& gm) { gm.rcScriptable->leaderboardUnlockLevel = 5; });
+    GameData::set_Wave(4);
+    GameManager::set_HighScore(3);
+    ToBossStage();
+    BeatBoss();
+    EXPECT_EQ(GameData::Wave(), 5);
+    EXPECT_TRUE(GameData::ChallengeDot());
+    EXPECT_TRUE(GameData::LeaderBoardUnlock());
+    EXPECT_EQ(GameData::BossDefeat(), 1);
+    EXPECT_EQ(h().GetInt(wave().currentBoss.bossId), 1);
+    EXPECT_EQ(wave().currentBossDefeated, 1);
+    EXPECT_EQ(GameManager::HighScore(), std::max(3, GameManager::Score()));
+    EXPECT_EQ(menus().Type(), MenuType::BossDefeat);
+    EXPECT_EQ(GameData::FreeSpinLevel(), 0);  // no free-spin deadline running
+}
+
+TEST_F(BossFightTest, TheFreeSpinLevelRisesOnlyWhileItsDeadlineRuns) {
+    Open();
+    for (int minutes : {30, -30}) {
+        SCOPED_TRACE(minutes);
+        const int before = GameData::FreeSpinLevel();
+        Timer::SetNextTime("LastFreeTurnTimeTicks", engine::Clock::UtcNow().AddMinutes(minutes));
+        GameManager::set_Stage(5);
+        wave().NextLevel();
+        EXPECT_EQ(GameData::FreeSpinLevel(), before + (minutes > 0 ? 1 : 0));
+        menus().CloseMenu(true);
+    }
+}
+
+TEST_F(BossFightTest, TheSameBossBeatenAgainUnlocksTheKnifeOfThatCountAnnouncedOnlyOnGameOver) {
+    Open();
+    GameData::set_Wave(1);
+    ToBossStage();
+    for (const Boss& boss : wave().bosses[0].circles)
+        if (boss.bossId == "Boss_Cheese") wave().currentBoss = boss;
+    const std::string bossId = wave().currentBoss.bossId;
+    ASSERT_EQ(bossId, "Boss_Cheese");
+    GameData::SetInt(bossId, 2);  // beaten twice before
+    BeatBoss();
+    EXPECT_EQ(h().GetInt(bossId), 3);
+    // The catalogue's third-win knife of this boss, owned at once.
+    ShopMenu& shop = *ShopMenu::Instance();
+    const KnifeCategory& bossKnives = *shop.Category(KnifeDataScriptable::kBossCategory);
+    int expected = -1;
+    for (int i = 0; i < static_cast<int>(bossKnives.items.size()); ++i)
+        if (bossKnives.items[i].condition.refId == bossId && bossKnives.items[i].condition.count == 3) expected = i;
+    ASSERT_GE(expected, 0);
+    EXPECT_TRUE(ShopMenu::GetKnifeUnlock("Boss", expected));
+    EXPECT_TRUE(wave().isShowKnifeUnlock);
+    EXPECT_EQ(MenuControllerDdl::Instance()->Type(), MenuType::None);  // not announced yet
+
+    // The run is later lost and the revive declined: the dialog comes, and equipping restarts.
+    wave().ShowKnifeUnlockAndGameOver();
+    h().Step(0.6);
+    ASSERT_EQ(MenuControllerDdl::Instance()->Type(), MenuType::KnifeUnlock);
+    EXPECT_FALSE(wave().isShowKnifeUnlock);
+    engine::Ref<GamePlayManager> run(&wave());
+    ASSERT_TRUE(h().Tap("MenuControllerDdl/KnifeUnlockMenu/Panel/EquipBtn"));
+    EXPECT_EQ(GameManager::SelectedKnife(), "Boss/" + bossKnives.items[expected].knifeId);
+    // A new run with the new knife: the scene is reloaded.
+    ASSERT_TRUE(h().StepUntil([&] { return !run && GamePlayManager::Instance(); }, 2));
+    ASSERT_TRUE(h().StepUntil([this] { return ReadyKnife() != nullptr; }, 3));
+    EXPECT_EQ(ReadyKnife()->gameObject()->name().rfind("Knife", 0), 0u);
+    EXPECT_EQ(GameManager::SelectedKnifePrefab.name(), "Knife/Boss/" + bossKnives.items[expected].knifeId);
+}
+
+TEST_F(BossFightTest, TheBossDefeatScreenPaysTheWaveRewardOnceAndStartsTheNextWave) {
+    Open({}, Rendered());
+    GameData::set_Wave(4);
+    ToBossStage();
+    BeatBoss();
+    h().Step(4.5);
+    BossDefeatMenu& screen = defeat();
+    EXPECT_GE(screen._appleCount, 11);
+    EXPECT_LE(screen._appleCount, 18);
+    EXPECT_TRUE(screen.multiplierSelector->gameObject()->activeSelf());
+    EXPECT_GE(screen.multiplierSelector->CurrentIndex(), 0);  // sweeping
+    const auto png = Shot("boss_defeat");
+    EXPECT_TRUE(engine::LoadPng(png.string()));
+
+    const int apples = GameManager::Apple();
+    const std::string next = "GamePlayCanvas/BossDefeatMenu/NextHolder/NextBtn";
+    ASSERT_TRUE(h().Tap(next));
+    h().Tap(next);  // a second tap pays nothing more
+    EXPECT_EQ(GameManager::Apple(), apples + screen._appleCount);
+    // Wave 4 completed (stored 5): one step of three, the gift comes at wave 6.
+    EXPECT_EQ(screen.currentWaveText->text(), "1/3");
+    EXPECT_EQ(screen.giftWaveText->text(), "6");
+    h().Step(0.8);
+    EXPECT_EQ(menus().Type(), MenuType::BossDefeat);
+    h().Step(1.7);
+    EXPECT_NE(menus().Type(), MenuType::BossDefeat);
+    EXPECT_NEAR(screen.barSlider->value(), 1, 0.01);
+    ASSERT_TRUE(h().StepUntil([this] { return board() != nullptr; }, 1));
+    EXPECT_EQ(GameManager::Apple(), apples + screen._appleCount);
+}
+
+}  // namespace
