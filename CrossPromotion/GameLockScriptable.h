@@ -1,9 +1,11 @@
 #pragma once
-// PLACEHOLDER until the web-game catalogue is written: the unlock table that GameManager
-// copies at its start. The catalogue engineer replaces this file whole (and loads the
-// "GameLocks" asset in Instance()).
+// The unlock table of the web games, the data asset "GameLocks": per game id, free, from a
+// wave, or for apples. GameManager copies it at its start.
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/JsonRead.h"
 
 enum class UnlockWith : int { Free = 0, Wave = 1, Apple = 2 };
 
@@ -15,10 +17,14 @@ struct GameUnlock {
 
 class GameLockScriptable {
 public:
+    static constexpr const char* kAsset = "GameLocks";
+
     std::vector<GameUnlock> locks;
 
-    static GameLockScriptable* Instance() {
-        static GameLockScriptable empty;
-        return &empty;
-    }
+    // Loaded from the asset on first use; an invalid or missing asset gives an empty table (logged).
+    static GameLockScriptable* Instance();
+    static GameLockScriptable FromText(std::string_view text);
 };
+
+void from_json(const JsonRead::Json& j, GameUnlock& v);
+void from_json(const JsonRead::Json& j, GameLockScriptable& v);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdMobNetworkHandler.h"
+#include "ads/AppLovinAdsNetworkHandler.h"
 #include "core/EventHandler.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -37,8 +39,11 @@ void AdsManager::Awake() {
     Singleton<AdsManager>::Awake();
     if (removingSelf()) return;
     engine::Ref<AdsManager> self(this);
-    _sceneLoadedListener = engine::SceneManager::AddSceneLoaded([self](int) {
-        if (self) self->LoadAndShowBanner(self->_currentAdNetwork);
+    _sceneLoadedListener = engine::SceneManager::AddSceneLoaded([self](int scene) {
+        if (!self) return;
+        // Home reached by the start-up time cap before the networks were started: start them now.
+        if (scene != 0 && !self->_networksStarted) self->InitializeAdNetworkHandler();
+        self->LoadAndShowBanner(self->_currentAdNetwork);
     });
 }
 
@@ -118,9 +123,12 @@ void AdsManager::InitializeAdNetworkHandler() {
     _networksStarted = true;
     engine::Log::Infof("AdNetwork -- {}", NetworkList(_adNetworks));
     ReadNetworkOrder();
-    for (AdNetwork network : {AdNetwork::AdMob, AdNetwork::AppLovin}) {
-        if (IAdNetworkHandler* handler = Handler(network)) handler->Initialize();
-    }
+    // Adapters put in place beforehand (tests) are kept.
+    if (!Handler(AdNetwork::AdMob)) SetHandler(AdNetwork::AdMob, std::make_unique<AdMobNetworkHandler>(admobAds, this, this));
+    if (!Handler(AdNetwork::AppLovin))
+        SetHandler(AdNetwork::AppLovin, std::make_unique<AppLovinAdsNetworkHandler>(appLovinAds, this, this));
+    Handler(AdNetwork::AdMob)->Initialize();
+    Handler(AdNetwork::AppLovin)->Initialize();
 }
 
 void AdsManager::SetAdData() {

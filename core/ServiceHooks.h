@@ -1,22 +1,11 @@
 #pragma once
-// Entry points of the ad layer, the home screen and the launch-time services that the
-// start-up chain and the menu framework call. Their owners fill these slots when
-// they start; an empty slot falls back to the plain behaviour noted beside it.
+// Entry points of the home screen and the launch-time services that the start-up chain and
+// the menu framework call. Their owners fill these slots when they start; an empty slot
+// falls back to the plain behaviour noted beside it.
 #include <functional>
 #include <string>
 
 struct ServiceHooks {
-    // Start-up step 4: AdsManager::InitializeAdNetworkHandler. Empty: nothing.
-    static inline std::function<void()> initializeAdNetworks;
-    // The entry interstitial: AdsManager::ShowInterstitialAd(Interstitial) without completion.
-    // Empty: a log line.
-    static inline std::function<void()> showEntryInterstitial;
-    // AdsManager::ShowInterstitialAfterFirstTime, after a popup closed by the back key. Empty: nothing.
-    static inline std::function<void()> showInterstitialAfterFirstTime;
-    // AdsManager::testMode. Empty: off.
-    static inline std::function<bool()> isAdTestMode;
-    // AdsManager.isTempHideBanner. Empty: hidden (no ad layer, no banner).
-    static inline std::function<bool()> isBannerHidden;
     // The store menu's own close action (the back key on IAP). Empty: the top popup closes.
     static inline std::function<void()> closeStoreMenu;
     // The home screen refreshes its daily-reward dot. Empty: EventHandler::UpdateDot.
@@ -27,11 +16,6 @@ struct ServiceHooks {
     static inline std::function<void()> checkForUpdateAtLaunch;   // InAppUpdateManager
 
     static void Reset() {
-        initializeAdNetworks = {};
-        showEntryInterstitial = {};
-        showInterstitialAfterFirstTime = {};
-        isAdTestMode = {};
-        isBannerHidden = {};
         closeStoreMenu = {};
         refreshDailyRewardDot = {};
         notificationInit = {};

@@ -1,5 +1,6 @@
 #include "app/lib/GameHost.h"
 
+#include "ads/AdsManager.h"
 #include "core/GameConstants.h"
 #include "content/Content.h"
 #include "core/localization/LocalizationManager.h"
@@ -92,6 +93,7 @@ void GameHost::Boot(engine::RenderBackend* backend) {
     engine::SceneManager::LoadScene(GameScene::Startup);
     // The first frame performs the load.
     engine_->Step(0);
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->testMode = options_.testMode;
 }
 
 void GameHost::Frame(double seconds) {

@@ -16,6 +16,8 @@ void BuildStartupScene();
 void BuildHomeScene();
 // The popup layer with its gift display, apple button, banner space and popups.
 engine::GameObject* BuildPopupLayer();
+// The canvas of the promotion popups (kept across scenes; built once).
+engine::GameObject* BuildCrossPromotionCanvas();
 class PlaceholderDialog;
 // The panel pops in and fades out; the dialog closes once the fade has finished.
 void Animate(Menu* menu, engine::Transform* panel);

@@ -1,5 +1,7 @@
 #include "core/analytics/FirebaseEventHandler.h"
 
+#include "ads/AdsManager.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -86,7 +88,7 @@ bool FirebaseEventHandler::IsServiceAvailable() {
     return engine::services::FirebaseApp::Instance().IsDefaultAppAvailable();
 }
 
-bool FirebaseEventHandler::IsTestMode() { return ServiceHooks::isAdTestMode && ServiceHooks::isAdTestMode(); }
+bool FirebaseEventHandler::IsTestMode() { return AdsManager::TestMode(); }
 
 void FirebaseEventHandler::Awake() {
     Singleton<FirebaseEventHandler>::Awake();

@@ -1,5 +1,7 @@
 #include "core/menu/MenuController.h"
 
+#include "ads/AdsManager.h"
+
 #include "core/GameConstants.h"
 #include "core/menu/BtnType.h"
 #include "core/EventHandler.h"
@@ -13,7 +15,7 @@
 namespace {
 
 void InterstitialAfterClosedMenu() {
-    if (ServiceHooks::showInterstitialAfterFirstTime) ServiceHooks::showInterstitialAfterFirstTime();
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAfterFirstTime();
 }
 
 void RefreshDailyRewardDot() {

@@ -1,5 +1,7 @@
 #include "core/menu/MenuControllerDdl.h"
 
+#include "ads/AdsManager.h"
+
 #include <exception>
 #include <optional>
 #include <string>
@@ -84,7 +86,7 @@ void MenuControllerDdl::BannerAd() {
     engine::Vector2 size = banner->sizeDelta();
     size.y = kBannerHeight;
     banner->set_sizeDelta(size);
-    const bool bannerHidden = !ServiceHooks::isBannerHidden || ServiceHooks::isBannerHidden();
+    const bool bannerHidden = AdsManager::BannerHidden();
     banner->gameObject()->SetActive(!GameData::TemRemoveAd() && !bannerHidden);
 }
 

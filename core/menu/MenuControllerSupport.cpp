@@ -2,6 +2,8 @@
 // the screen events.
 #include <string>
 
+#include "ads/AdsManager.h"
+
 #include "core/menu/BaseMenuController.h"
 #include "core/analytics/FirebaseEventHandler.h"
 #include "core/EventHandler.h"
@@ -71,7 +73,7 @@ void PlayPopupSound(bool opening) {
 void RaiseMenuChanged(MenuType current) { EventHandler::InvokeOnMenuChanged(current); }
 
 void SendScreenEvent(MenuType type, const std::string& className) {
-    if (ServiceHooks::isAdTestMode && ServiceHooks::isAdTestMode()) return;
+    if (AdsManager::TestMode()) return;
     if (SendsOwnName(type)) {
         ScreenEvent(MenuTypeName(type), className);
         return;

@@ -1,8 +1,9 @@
 #include "core/quality/FPSCounterManager.h"
 
+#include "ads/AdsManager.h"
+
 #include <cmath>
 
-#include "core/ServiceHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -18,7 +19,7 @@ void FPSCounterManager::Awake() {
     if (removingSelf()) return;
     engine::Transform* self = transform();
     if (self->childCount() > 0) self->GetChild(0)->gameObject()->SetActive(isShowFPS);
-    const bool testMode = ServiceHooks::isAdTestMode && ServiceHooks::isAdTestMode();
+    const bool testMode = AdsManager::TestMode();
     gameObject()->SetActive(testMode);
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "ads/AdsManager.h"
 #include "core/GameConstants.h"
 #include "ads/AdsRcDataScriptable.h"
 #include "core/GameData.h"
@@ -233,6 +234,9 @@ void FirebaseRemoteHelper::PositiveInt(const char* key, const char* label, int& 
 }
 
 void FirebaseRemoteHelper::RcAdsData() {
+    AdsManager* ads = AdsManager::FindInstance();
+    // The ad layer's own asset receives the remote values.
+    if (ads) adsRcDataScriptable = ads->adsRcDataScriptable;
     if (!adsRcDataScriptable) adsRcDataScriptable = std::make_shared<AdsRcDataScriptable>();
     AdsRcDataScriptable& asset = *adsRcDataScriptable;
     AdRcData& rcData = asset.rcData;
@@ -261,10 +265,11 @@ void FirebaseRemoteHelper::RcAdsData() {
         if (networks.empty()) return;
         rcData.adNetworks = std::move(networks);
         RcPrefData::set_RcAdData(Json(rcData).dump());
-        if (setAdData) setAdData();
+        if (ads) ads->SetAdData();
         log("Ad Data " + text);
     });
     AlwaysBool("torvane_is_show_app_open", "IsShowAppOpen", asset.isShowAppOpen);
+    if (ads) ads->interstitialShowTime = interstitialShowTime;
 }
 
 void FirebaseRemoteHelper::RcData() {

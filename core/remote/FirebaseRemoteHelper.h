@@ -26,13 +26,11 @@ public:
     static constexpr const char* kNotificationDataKey = "RcNotificationData";
     static constexpr float kDefaultInterstitialInterval = 40.0f;
 
-    // The ad layer's data asset the ad steps fill; the ad layer shares its own here when it
-    // starts (a fresh asset is made when none was given).
+    // The ad layer's data asset the ad steps fill: the ad layer's own when there is one, else
+    // a fresh asset.
     std::shared_ptr<AdsRcDataScriptable> adsRcDataScriptable;
-    // The interstitial cool-down read by the ad steps, in seconds, for the ad layer.
+    // The interstitial cool-down read by the ad steps, in seconds; handed to the ad layer.
     float interstitialShowTime = kDefaultInterstitialInterval;
-    // AdsManager::SetAdData, run after a remote network order was stored. Empty: nothing.
-    std::function<void()> setAdData;
 
     void Awake() override;
 

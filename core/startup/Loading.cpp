@@ -1,5 +1,7 @@
 #include "core/startup/Loading.h"
 
+#include "ads/AdsManager.h"
+
 #include <exception>
 #include <string>
 
@@ -127,7 +129,7 @@ void Loading::FirebaseEvent() {
 }
 
 void Loading::CallAdsController() {
-    if (ServiceHooks::initializeAdNetworks) ServiceHooks::initializeAdNetworks();
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->InitializeAdNetworkHandler();
     engine::Ref<Loading> self(this);
     Delay::Create(this).Wait(0.5f, [self] {
         if (self) self->InitAds();
@@ -156,11 +158,7 @@ void Loading::FinishWithEntryAd() {
     GameManager* manager = GameManager::Instance();
     const int fromWave = manager ? manager->showEntryAdFromWave : 0;
     if (fromWave > 0 && GameData::Wave() >= fromWave) {
-        if (ServiceHooks::showEntryInterstitial) {
-            ServiceHooks::showEntryInterstitial();
-        } else {
-            engine::Log::Info("[Loading] No ad layer to show the entry interstitial.");
-        }
+        if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAd(AdTypeEnum::Interstitial);
     }
     StartGame();
 }

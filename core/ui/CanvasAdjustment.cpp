@@ -1,8 +1,9 @@
 #include "core/ui/CanvasAdjustment.h"
 
+#include "ads/AdsManager.h"
+
 #include "core/EventHandler.h"
 #include "core/GameData.h"
-#include "core/ServiceHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -16,7 +17,7 @@ void CanvasAdjustment::OnDisable() { EventHandler::UpdateCanvas.Remove(this); }
 
 void CanvasAdjustment::ApplySpacing() {
     if (!_rect) return;
-    const bool bannerHidden = !ServiceHooks::isBannerHidden || ServiceHooks::isBannerHidden();
+    const bool bannerHidden = AdsManager::BannerHidden();
     const float spacing = GameData::TemRemoveAd() || bannerHidden ? 0.0f : bottomSpacing;
     _rect->set_offsetMin({0, spacing});
 }

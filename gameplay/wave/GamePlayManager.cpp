@@ -1,5 +1,7 @@
 #include "gameplay/wave/GamePlayManager.h"
 
+#include "ads/AdsManager.h"
+
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -123,7 +125,7 @@ void GamePlayManager::Start() {
     manager->SetRatingIndex();
     RestartInterstitial();
     manager->isShowNoThanksAd = false;
-    if (WaveHooks::preloadRewardedAd) WaveHooks::preloadRewardedAd();
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->LoadRewardedAd(AdTypeEnum::Rewarded);
     if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
         analytics->FirebaseAnalyticEvent(AnalyticsEvent::SelectedKnife, "SelectedKnife", GameManager::SelectedKnife());
 }
@@ -134,11 +136,7 @@ void GamePlayManager::RestartInterstitial() {
     if (manager->gameRestartCount < manager->showAdOnRestart.restartAdCount) return;
     manager->gameRestartCount = 0;
     if (!manager->showAdOnRestart.isShowAdOnRestart) return;
-    if (WaveHooks::showRestartInterstitial) {
-        WaveHooks::showRestartInterstitial();
-    } else {
-        engine::Log::Info("[GamePlayManager] The restart interstitial is due; no ad layer is running.");
-    }
+    if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAd(AdTypeEnum::Interstitial);
 }
 
 void GamePlayManager::StartGame() {
@@ -545,7 +543,7 @@ void GamePlayManager::ShowNotificationText(const std::string& text) {
 }
 
 void GamePlayManager::AddWave() {
-    if (!ServiceHooks::isAdTestMode || !ServiceHooks::isAdTestMode()) return;
+    if (!AdsManager::TestMode()) return;
     const int wave = GameData::Wave() + 1;
     GameData::set_Wave(wave);
     UpdateWaveTxt();

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/InputSystem.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/FullScreenAdPresenter.h"
+#include "platform/services/admob/Consent.h"
 
 namespace engine::services {
 
@@ -48,6 +49,18 @@ class AdSurface : public Behaviour, public IPointerClickHandler {
 public:
     void OnPointerClick(PointerEventData&) override { FullScreenAdPresenter::Instance().Click(); }
 };
+
+Button* FormButton(Transform* parent, const char* name, const char* text, Vector2 pos, Color fill, Color ink,
+                   std::function<void()> onClick) {
+    RectTransform* rt = Box(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {700, 130}, pos);
+    rt->gameObject()->AddComponent<Image>()->set_color(fill);
+    auto* button = rt->gameObject()->AddComponent<Button>();
+    button->onClick.AddListener(std::move(onClick));
+    Text* label = Label(rt, "Text", 52, {0.5f, 0.5f}, {660, 110}, {0, 0});
+    label->set_text(text);
+    label->set_color(ink);
+    return button;
+}
 
 }  // namespace
 
@@ -92,9 +105,15 @@ void AdOverlay::Build() {
     bannerLabel_->set_color({0.2f, 0.2f, 0.3f, 1});
     bannerRoot_ = banner->gameObject();
 
+    BuildConsentForm();
     ShowAd(false);
     bannerRoot_->SetActive(false);
     InputSystem::SetBackInterceptor([] {
+        auto& consent = ConsentInformation::Instance();
+        if (consent.IsFormShowing()) {
+            consent.DismissForm();
+            return true;
+        }
         auto& presenter = FullScreenAdPresenter::Instance();
         if (!presenter.IsShowing()) return false;
         presenter.Close();
@@ -102,11 +121,35 @@ void AdOverlay::Build() {
     });
 }
 
+void AdOverlay::BuildConsentForm() {
+    RectTransform* root = Box(transform(), "Consent", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    root->gameObject()->AddComponent<Image>()->set_color({0, 0, 0, 0.6f});  // blocks what is under it
+    RectTransform* panel = Box(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 980}, {0, 0});
+    panel->gameObject()->AddComponent<Image>()->set_color({0.97f, 0.97f, 0.99f, 1});
+    Text* title = Label(panel, "Title", 64, {0.5f, 0.5f}, {800, 110}, {0, 380});
+    title->set_text("Your privacy");
+    title->set_color({0.1f, 0.1f, 0.18f, 1});
+    Text* body = Label(panel, "Text", 38, {0.5f, 0.5f}, {780, 380}, {0, 120});
+    body->set_resizeTextForBestFit(false);
+    body->set_text(
+        "This game shows ads. With your consent, our ad partners may use data from this device to choose "
+        "ads that suit you. Without it you still see ads, only less personal ones. You can change this later.");
+    body->set_color({0.25f, 0.25f, 0.32f, 1});
+    FormButton(panel, "Consent", "Consent", {0, -200}, {0.16f, 0.45f, 0.9f, 1}, {1, 1, 1, 1},
+               [] { ConsentInformation::Instance().AnswerForm(true); });
+    FormButton(panel, "DoNotConsent", "Do not consent", {0, -360}, {0.88f, 0.89f, 0.93f, 1}, {0.15f, 0.15f, 0.22f, 1},
+               [] { ConsentInformation::Instance().AnswerForm(false); });
+    consentRoot_ = root->gameObject();
+    consentRoot_->SetActive(false);
+}
+
 void AdOverlay::ShowAd(bool on) {
     if (adRoot_ && adRoot_->activeSelf() != on) adRoot_->SetActive(on);
 }
 
 void AdOverlay::Update() {
+    const bool form = ConsentInformation::Instance().IsFormShowing();
+    if (consentRoot_ && consentRoot_->activeSelf() != form) consentRoot_->SetActive(form);
     auto& presenter = FullScreenAdPresenter::Instance();
     const ShowingAd* ad = presenter.Current();
     ShowAd(ad != nullptr);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the stand-in ads: a full-screen, clearly labelled test ad above every canvas while
-// one is showing (it takes every tap; the close button and the back key close it), and the
-// banner strip at the bottom. Kept across scenes; created once by the app host.
+// one is showing (it takes every tap; the close button and the back key close it), the
+// banner strip at the bottom, and the consent form while the consent SDK shows it (the back
+// key dismisses it unanswered). Kept across scenes; created once by the app host.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -21,6 +22,7 @@ public:
 
 private:
     void Build();
+    void BuildConsentForm();
     void ShowAd(bool on);
 
     Ref<GameObject> adRoot_;
@@ -29,6 +31,7 @@ private:
     Ref<GameObject> closeButton_;
     Ref<GameObject> bannerRoot_;
     Ref<Text> bannerLabel_;
+    Ref<GameObject> consentRoot_;
 };
 
 }  // namespace engine::services

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "tests/support/FakeAdNetwork.h"
 #include "core/analytics/FirebaseEventHandler.h"
 #include "core/GameData.h"
 #include "core/JsonRead.h"
@@ -44,7 +45,7 @@ public:
         return handler;
     }
     void SetTestMode(bool on) {
-        ServiceHooks::isAdTestMode = [on] { return on; };
+        FakeAdNetwork::Layer()->testMode = on;
     }
     static std::vector<std::string> Names() {
         std::vector<std::string> names;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/FakeAdNetwork.h"
 #include "content/sounds/SoundLibrary.h"
 #include "core/menu/BtnType.h"
 #include "core/ui/CanvasAdjustment.h"
@@ -56,6 +57,16 @@ protected:
         EventHandler::OnMenuChanged.Remove(this);
         EventHandler::SwitchTab.Remove(this);
         ServiceHooks::Reset();
+    }
+
+    // An ad layer whose primary network has an interstitial ready and no wave gate.
+    static FakeAdNetwork* ReadyInterstitial() {
+        AdsManager* ads = FakeAdNetwork::Layer();
+        ads->adsRcDataScriptable->interstitialConfig.interstitialStartFromLvl = 0;
+        ads->SetAdData();
+        FakeAdNetwork* network = FakeAdNetwork::Install(AdNetwork::AdMob, ads);
+        network->interstitialReady.insert(AdTypeEnum::Interstitial);
+        return network;
     }
 
     // A controller of class C on its own object with one menu per kind, built as a scene
@@ -259,7 +270,7 @@ TEST_F(MenuTest, ScreenEventsByKindAndMode) {
 }
 
 TEST_F(MenuTest, TestModeSendsNoScreenEvents) {
-    ServiceHooks::isAdTestMode = [] { return true; };
+    FakeAdNetwork::Layer()->testMode = true;
     auto* popups = Make<MenuControllerDdl>({MenuType::Shop});
     Make<MenuController>({MenuType::Main});
     popups->OpenMenu(MenuType::Shop);
@@ -276,8 +287,9 @@ TEST_F(MenuTest, ScreenEventsReachAnalyticsWithoutAnAnalyticsComponent) {
 }
 
 TEST_F(MenuTest, ScreensLiftTheirBottomEdgeOnlyWhileABannerMayShow) {
-    bool hidden = false;
-    ServiceHooks::isBannerHidden = [&] { return hidden; };
+    AdsManager* ads = FakeAdNetwork::Layer();
+    bool& hidden = ads->isTempHideBanner;
+    hidden = false;
     engine::GameObject* parent = engine::GameObject::CreateUI("Canvas");
     engine::GameObject* screen = engine::GameObject::CreateUI("Screen", parent->transform());
     screen->rectTransform()->Stretch();
@@ -325,8 +337,8 @@ TEST_P(BackKeyTest, Table) {
     const size_t sceneDepth = scene->Stack().size();
     auto* popups = Make<MenuControllerDdl>({c.popup == MenuType::None ? MenuType::Shop : c.popup});
     if (c.popup != MenuType::None) popups->OpenMenu(c.popup);
-    int interstitials = 0, dots = 0;
-    ServiceHooks::showInterstitialAfterFirstTime = [&] { ++interstitials; };
+    int dots = 0;
+    FakeAdNetwork* network = ReadyInterstitial();
     ServiceHooks::refreshDailyRewardDot = [&] { ++dots; };
     tabs.clear();
 
@@ -334,7 +346,7 @@ TEST_P(BackKeyTest, Table) {
 
     EXPECT_EQ(popups->Stack().empty(), c.popup == MenuType::None || c.popupClosed);
     EXPECT_EQ(!tabs.empty() && tabs.back() == BtnType::Home, c.tabHome);
-    EXPECT_EQ(interstitials > 0, c.interstitial);
+    EXPECT_EQ(network->Called("ShowInterstitialAd(Interstitial)"), c.interstitial);
     const bool dailyReward = c.popup == MenuType::FirstDailyReward || c.popup == MenuType::DailyReward;
     EXPECT_EQ(dots, dailyReward ? 1 : 0);
     EXPECT_EQ(scene->Type(), c.sceneAfter);
@@ -655,9 +667,12 @@ TEST_F(HomeSceneTest, HomeWithAPopupDraws) {
 }
 
 TEST_F(HomeSceneTest, BannerSpaceShowsOnlyWithABannerAndNoAdFreeTime) {
-    bool hidden = false;
-    ServiceHooks::isBannerHidden = [&] { return hidden; };
     Start();
+    AdsManager* ads = AdsManager::FindInstance();
+    ASSERT_NE(ads, nullptr);
+    bool& hidden = ads->isTempHideBanner;
+    hidden = false;
+    EventHandler::InvokeUpdateCanvas();
     engine::GameObject* banner = Popups()->banner->gameObject();
     EXPECT_TRUE(banner->activeSelf());
     EXPECT_EQ(Popups()->banner->sizeDelta().y, 150);

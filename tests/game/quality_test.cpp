@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/FakeAdNetwork.h"
 #include "core/quality/FPSCounterManager.h"
 #include "core/quality/GameQualityManager.h"
 #include "core/ServiceHooks.h"
@@ -90,7 +91,7 @@ protected:
     ~FrameCounterTest() override { ServiceHooks::Reset(); }
 
     FPSCounterManager* Make(bool isShowFPS, bool testMode) {
-        ServiceHooks::isAdTestMode = [testMode] { return testMode; };
+        FakeAdNetwork::Layer()->testMode = testMode;
         engine::Engine::DeferScope scope;
         engine::GameObject* go = engine::GameObject::CreateUI("FPSCounter");
         auto* counter = go->AddComponent<FPSCounterManager>();

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "ads/AdsRcDataScriptable.h"
 #include "core/GameConstants.h"
 #include "core/remote/FirebaseRemoteHelper.h"
@@ -213,29 +214,34 @@ TEST_F(RemoteHelper, RatingArrayRepairsTheStoredIndex) {
 }
 
 TEST_F(RemoteHelper, AnEmptyNetworkListLeavesTheStoredAdDataAlone) {
-    int setAdDataCalls = 0;
-    const auto wire = [&] { helper->setAdData = [&] { ++setAdDataCalls; }; };
+    auto* ads = engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    ads->admobAds.adsIds = {{AdTypeEnum::BannerAd, "editor-banner", ""}, {AdTypeEnum::Interstitial, "editor-int", ""}};
     for (const char* empty : {"", "[]"}) {
         SCOPED_TRACE(empty);
         RcPrefData::set_RcAdData("previous");
-        ASSERT_TRUE(Launch({{"torvane_banner_ad_id", "banner-7"}, {"torvane_ad_netwok_type_config", empty}}, wire));
+        ASSERT_TRUE(Launch({{"torvane_banner_ad_id", "banner-7"}, {"torvane_ad_netwok_type_config", empty}}));
         EXPECT_EQ(helper->adsRcDataScriptable->rcData.bannerId, "banner-7");
         EXPECT_EQ(RcPrefData::RcAdData(), "previous");
-        EXPECT_EQ(setAdDataCalls, 0);
+        EXPECT_EQ(ads->admobAds.adsIds[0].androidId, "editor-banner");  // SetAdData did not run
     }
 
     ASSERT_TRUE(Launch({{"torvane_banner_ad_id", "banner-7"},
                         {"torvane_interstitial_ad_id", R"({"backFillEnable": true, "interstitialId": "int-1"})"},
-                        {"torvane_ad_netwok_type_config", "[4, 1]"}},
-                       wire));
+                        {"torvane_ad_netwok_type_config", "[4, 1]"}}));
     const Json stored = Json::parse(RcPrefData::RcAdData());
     EXPECT_EQ(stored["adNetworks"], Json::array({4, 1}));
     EXPECT_EQ(stored["bannerId"], "banner-7");
     EXPECT_EQ(stored["interstitialData"]["interstitialId"], "int-1");
-    EXPECT_EQ(setAdDataCalls, 1);
+    // The ad layer took the order and the unit ids; AdMob, now secondary, still gets its remote ids.
+    EXPECT_EQ(ads->adsRcDataScriptable, helper->adsRcDataScriptable);
+    EXPECT_EQ(ads->currentAdNetwork(), AdNetwork::AppLovin);
+    EXPECT_EQ(ads->secondAdNetwork(), AdNetwork::AdMob);
+    EXPECT_EQ(ads->admobAds.adsIds[0].androidId, "banner-7");
+    EXPECT_EQ(ads->admobAds.adsIds[1].androidId, "int-1");
+    EXPECT_EQ(ads->interstitialShowTime, 40.0f);
 
     // A network number the ad layer does not know refuses the whole order.
-    ASSERT_TRUE(Launch({{"torvane_ad_netwok_type_config", "[4, 9]"}}, wire));
+    ASSERT_TRUE(Launch({{"torvane_ad_netwok_type_config", "[4, 9]"}}));
     EXPECT_EQ(Json::parse(RcPrefData::RcAdData())["adNetworks"], Json::array({4, 1}));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsManager.h"
 #include "core/EventHandler.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/SkeletonGraphic.h"
 #include "platform/services/Services.h"
+#include "tests/support/FakeAdNetwork.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -52,6 +54,8 @@ protected:
             if (index == 1) homeLoads_.push_back(engine::Time::time());
         });
         h_->host().Boot(nullptr);
+        // Networks that start and fill nothing, unless a test puts its own in place.
+        for (AdNetwork n : {AdNetwork::AdMob, AdNetwork::AppLovin}) FakeAdNetwork::Install(n);
     }
     // Steps until the home scene is active; the game time it became active at, if within limit.
     std::optional<double> RunUntilHome(double limit) {
@@ -97,9 +101,9 @@ TEST_F(StartupTest, OfflineStartFinishesTheBarOnceStepSixRuns) {
     harness::Config config;
     config.offline = true;
     Make(config);
-    int interstitials = 0;
-    ServiceHooks::showEntryInterstitial = [&] { ++interstitials; };
     Boot();
+    FakeAdNetwork* network = FakeAdNetwork::Install(AdNetwork::AdMob);
+    network->interstitialReady.insert(AdTypeEnum::Interstitial);
     h_->Step(0.3);
     Loading* l = loading();
     ASSERT_NE(l, nullptr);
@@ -109,7 +113,7 @@ TEST_F(StartupTest, OfflineStartFinishesTheBarOnceStepSixRuns) {
     ASSERT_TRUE(at);
     EXPECT_LT(*at, 4.0);  // step 6 1.3 s after step 4, then at most a 1-s fill
     EXPECT_EQ(LoggedSteps(6), 1);
-    EXPECT_EQ(interstitials, 0);
+    EXPECT_FALSE(network->Called("ShowInterstitialAd(Interstitial)"));
     h_->Step(6);
     EXPECT_EQ(homeLoads_.size(), 1u);
 }
@@ -122,12 +126,11 @@ TEST_F(StartupTest, RemoteValuesReportedInsideStepThreeStillStartTheAdNetworks) 
     EventHandler::CallFunctions.Add(this, [](int step) {
         if (step == 3) Loading::Value = 3;
     });
-    int adStarts = 0;
-    ServiceHooks::initializeAdNetworks = [&] { ++adStarts; };
     Boot();
+    FakeAdNetwork* network = FakeAdNetwork::Install(AdNetwork::AdMob);
     h_->Step(1.5);
     EventHandler::CallFunctions.Remove(this);
-    EXPECT_EQ(adStarts, 1);
+    EXPECT_EQ(network->Count("Initialize(None)"), 1);
     EXPECT_EQ(Loading::Value, 4);
     EXPECT_EQ(LoggedSteps(2), 1);
 }
@@ -142,17 +145,20 @@ TEST_F(StartupTest, EntryInterstitialGate) {
         SCOPED_TRACE("fromWave " + std::to_string(c.fromWave) + " wave " + std::to_string(c.wave));
         Make();
         GameData::set_Wave(c.wave);
-        // The ad layer reports a loaded interstitial as soon as the networks start.
-        ServiceHooks::initializeAdNetworks = [] { engine::MainThread().Post([] { EventHandler::InvokeCallFunction(5); }); };
-        int shown = 0;
-        ServiceHooks::showEntryInterstitial = [&] { ++shown; };
         Boot();
+        // The network reports a loaded interstitial as soon as it starts.
+        FakeAdNetwork* network = FakeAdNetwork::Install(AdNetwork::AdMob);
+        AdsManager* ads = AdsManager::FindInstance();
+        network->onInitialize = [network, ads] {
+            network->interstitialReady.insert(AdTypeEnum::Interstitial);
+            engine::MainThread().Post([ads] { ads->OnAdLoaded(AdNetwork::AdMob, AdType::Interstitial, AdTypeEnum::Interstitial, "loaded"); });
+        };
         // Once the remote values are in, so that they do not overwrite the case's gate.
         ASSERT_TRUE(h_->StepUntil([] { return Loading::Value >= 3; }, 2));
         ASSERT_NE(GameManager::FindInstance(), nullptr);
         GameManager::FindInstance()->showEntryAdFromWave = c.fromWave;
         ASSERT_TRUE(RunUntilHome(8));
-        EXPECT_EQ(shown, c.expected);
+        EXPECT_EQ(network->Count("ShowInterstitialAd(Interstitial)"), c.expected);
         EXPECT_EQ(Loading::Value, 5);
         h_.reset();
         ServiceHooks::Reset();

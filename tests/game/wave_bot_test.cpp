@@ -39,10 +39,13 @@ public:
     // Samples the board's angle once per frame (unwrapped, degrees).
     void Observe() {
         Circle* c = wave_.currentCircle.get();
-        if (c != board_) {
-            board_ = c;
+        // By id: a new board may take the freed memory of the one before it.
+        const int id = c ? c->GetInstanceID() : 0;
+        if (id != boardId_) {
+            boardId_ = id;
             history_.clear();
         }
+        board_ = c;
         if (!c) return;
         float z = c->transform()->rotationZ();
         if (!history_.empty()) z = history_.back() + Wrap180(z - history_.back());
@@ -92,6 +95,7 @@ private:
     WaveFixture& f_;
     GamePlayManager& wave_;
     const Circle* board_ = nullptr;
+    int boardId_ = 0;
     std::deque<float> history_;
 };
 
@@ -103,13 +107,14 @@ TEST_F(WaveBotTest, ABotBeatsTheFirstBossAndStartsTheSecondWave) {
     MenuController& menus = *MenuController::Instance();
     WaveBot bot(*this, wave());
     int throws = 0, knivesAsked = 0;
-    const Circle* counted = nullptr;
+    // By id: a new board may take the freed memory of the one before it.
+    int counted = 0;
     bool cutInShown = false;
     std::string nameOverBoss;
     for (int frame = 0; frame < 60 * 240 && menus.Type() != MenuType::BossDefeat; ++frame) {
         ASSERT_FALSE(gm().isGameOver) << "clash at stage " << GameManager::Stage() << " after " << throws << " throws";
-        if (board() && board() != counted) {
-            counted = board();
+        if (board() && board()->GetInstanceID() != counted) {
+            counted = board()->GetInstanceID();
             knivesAsked += board()->totalKnife;
         }
         cutInShown |= wave().bossFightStart->gameObject()->activeSelf();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FakeAdNetwork.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/menu/MenuControllerDdl.h"
@@ -241,18 +242,25 @@ TEST_F(WaveModeTest, AThrowDuringTheMoveInStopsTheMoveIn) {
 }
 
 TEST_F(WaveModeTest, TheRestartInterstitialComesEveryThirdRestart) {
-    int shown = 0;
-    Open([&shown](GameManager& g) {
+    FakeAdNetwork* network = nullptr;
+    Open([&network](GameManager& g) {
         g.showAdOnRestart = {true, 3};
         g.gameRestartCount = 2;
-        WaveHooks::showRestartInterstitial = [&shown] { ++shown; };
+        AdsManager* ads = FakeAdNetwork::Layer();
+        ads->adsRcDataScriptable->interstitialConfig.interstitialStartFromLvl = 0;
+        ads->SetAdData();
+        network = FakeAdNetwork::Install(AdNetwork::AdMob, ads);
     });
+    const auto shownCount = [&] { return network->Count("ShowInterstitialAd(Interstitial)"); };
+    network->interstitialReady = {AdTypeEnum::Interstitial, AdTypeEnum::BackFillInterstitial};
+    const int shown = shownCount();
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(gm().gameRestartCount, 2);
     ++gm().gameRestartCount;
     engine::SceneManager::ReloadActive();
     h().StepFrames(3);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shownCount(), 1);
+    EXPECT_TRUE(network->Called("LoadRewardedAd(Rewarded)"));  // every run start preloads a rewarded ad
     EXPECT_EQ(gm().gameRestartCount, 0);
 
     // A refused revive's interstitial was just due: none on top of it.
@@ -260,7 +268,7 @@ TEST_F(WaveModeTest, TheRestartInterstitialComesEveryThirdRestart) {
     gm().isShowNoThanksAd = true;
     engine::SceneManager::ReloadActive();
     h().StepFrames(3);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shownCount(), 1);
     EXPECT_EQ(gm().gameRestartCount, 5);
     EXPECT_FALSE(gm().isShowNoThanksAd);
 }
@@ -286,7 +294,7 @@ TEST_F(WaveModeTest, TheTestWaveCommandWorksOnlyInTestMode) {
     const int apples = GameManager::Apple();
     wave().AddWave();
     EXPECT_EQ(GameData::Wave(), 1);
-    ServiceHooks::isAdTestMode = [] { return true; };
+    FakeAdNetwork::Layer()->testMode = true;
     GameData::set_Wave(4);
     wave().AddWave();
     EXPECT_EQ(GameData::Wave(), 5);

@@ -24,6 +24,7 @@
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture.h"
 #include "platform/engine/ui/Text.h"
+#include "tests/support/FakeAdNetwork.h"
 #include "tests/game/WaveFixture.h"
 
 namespace {
@@ -215,7 +216,10 @@ TEST_F(WavePlayTest, ACorruptLevelFileGivesTheBuiltInTable) {
 }
 
 TEST_F(WavePlayTest, AReviveWhileTheClashedKnifeStillFallsLeavesOneKnifeSupply) {
-    Open();
+    // Networks that never start keep the ad layer's timers out of the routine count.
+    Open([](GameManager&) {
+        for (AdNetwork n : {AdNetwork::AdMob, AdNetwork::AppLovin}) FakeAdNetwork::Install(n)->initialized = false;
+    });
     Replace([](Circle& b) {
         b.totalKnife = 5;
         b.RandomLevels[0].KnifeAngles = {90};  // where the next throw lands

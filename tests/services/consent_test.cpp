@@ -32,6 +32,9 @@ protected:
             g.formError = e;
         });
         EXPECT_FALSE(g.formDone);
+        // The player answers the form the overlay shows.
+        SecondsUntil([&] { return g.formDone || info.IsFormShowing(); });
+        if (info.IsFormShowing()) info.AnswerForm(true);
         SecondsUntil([&] { return g.formDone; });
         return g;
     }

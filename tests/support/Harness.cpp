@@ -9,6 +9,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/engine/render/RenderBackend.h"
 #include "platform/engine/ui/InputSystem.h"
+#include "platform/services/Services.h"
 
 namespace harness {
 
@@ -41,6 +42,8 @@ Harness::Harness(Config config) : config_(std::move(config)) {
     o.width = config_.width;
     o.height = config_.height;
     host_ = std::make_unique<GameHost>(o);
+    if (!config_.consentAnswer.empty())
+        engine::services::Services::Get().Script().Merge({{"consent", {{"form", {{"result", config_.consentAnswer}}}}}});
     if (config_.render) backend_ = MakeHeadlessBackend(config_.width, config_.height);
     if (config_.boot) host_->Boot(backend_.get());
 }

@@ -27,6 +27,9 @@ struct Config {
     bool render = false;       // draw frames into a software surface (screenshots)
     bool offline = false;
     bool testMode = false;
+    // How the consent form answers when it shows: "obtained", "declined", "dismissed", or
+    // empty to leave it on screen for the test to tap.
+    std::string consentAnswer = "obtained";
     std::string intent;
     int width = 540;
     int height = 960;

@@ -179,7 +179,7 @@ void RenderSystem::DrawGraphic(DrawList& list, const UINode& node, Graphic& grap
     ctx.SetLocalOffset({});
     const GradientEffect* gradient = FirstEnabled<GradientEffect>(node.go);
     RectTransform* rt = graphic.rectTransform();
-    if (gradient && rt && gradient->horizontal()) {
+    if (gradient && rt && (gradient->horizontal() || gradient->angled())) {
         DrawHorizontalGradient(list, node, graphic, *gradient);
     } else {
         if (gradient && rt) ctx.SetVerticalGradient(rt->rect(), gradient->topColor(), gradient->bottomColor());
@@ -189,8 +189,8 @@ void RenderSystem::DrawGraphic(DrawList& list, const UINode& node, Graphic& grap
     ++stats_.graphics;
 }
 
-// The list shades by local y only, so a left-to-right gradient replays the graphic's
-// geometry and colours each vertex by its local x.
+// The list shades by local y only, so a left-to-right or angled gradient replays the
+// graphic's geometry and colours each vertex by where it lies along the gradient.
 void RenderSystem::DrawHorizontalGradient(DrawList& list, const UINode& node, Graphic& graphic,
                                           const GradientEffect& gradient) {
     auto inverse = node.localToScreen.Inverse();
@@ -206,8 +206,7 @@ void RenderSystem::DrawHorizontalGradient(DrawList& list, const UINode& node, Gr
     list.SetTransform({});
     for (CaptureBackend::Batch& batch : capture.batches()) {
         for (Vertex& v : batch.vertices) {
-            float t = (inverse->Apply(v.pos).x - area.x) / area.width;
-            v.color = v.color * gradient.Evaluate(t);
+            v.color = v.color * gradient.Evaluate(gradient.Position(inverse->Apply(v.pos), area));
         }
         list.AddTriangles(batch.texture, batch.vertices, batch.indices);
     }

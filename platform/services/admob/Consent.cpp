@@ -47,12 +47,14 @@ void ConsentInformation::EnsureLoaded() {
     const auto stored = JsonInput::Parse(text, "The stored consent");
     if (!stored.is_object()) return;
     if (auto s = StatusFromName(JsonText(stored, "status", ""))) status_ = *s;
+    if (auto c = stored.find("consent"); c != stored.end() && c->is_boolean()) consent_ = c->get<bool>();
 }
 
 void ConsentInformation::Store(ConsentStatus status) {
     status_ = status;
     nlohmann::json stored;
     stored["status"] = ConsentStatusName(status);
+    if (consent_) stored["consent"] = *consent_;
     Files::WriteAllTextAtomic(StoreFile(), stored.dump());
 }
 
@@ -66,6 +68,11 @@ bool ConsentInformation::CanRequestAds() {
     return s == ConsentStatus::Obtained || s == ConsentStatus::NotRequired;
 }
 
+std::optional<bool> ConsentInformation::ConsentGiven() {
+    EnsureLoaded();
+    return consent_;
+}
+
 bool ConsentInformation::IsConsentFormAvailable() { return updated_ && Status() == ConsentStatus::Required; }
 
 void ConsentInformation::Reset() {
@@ -73,7 +80,9 @@ void ConsentInformation::Reset() {
     std::error_code ec;
     std::filesystem::remove(StoreFile(), ec);
     status_ = ConsentStatus::Unknown;
+    consent_.reset();
     updated_ = false;
+    formDone_ = nullptr;
 }
 
 void ConsentInformation::Update(const ConsentRequestParameters& parameters, ConsentCallback done) {
@@ -111,7 +120,16 @@ void ConsentInformation::LoadAndShowFormIfRequired(ConsentCallback done) {
         delivery_.After(kUsualFormDelay, [done] { done(NetworkError()); });
         return;
     }
-    Log::Info("[Consent] showing the consent form");
+    if (formDone_) {
+        // One form at a time: a second request is answered when the shown form is.
+        Log::Info("[Consent] the consent form is already showing");
+        ConsentCallback first = std::move(formDone_);
+        formDone_ = [first, done](const std::optional<FormError>& e) {
+            first(e);
+            done(e);
+        };
+        return;
+    }
     const CallScript call = Services::Get().Script().Next("consent", "form");
     delivery_.Answer(call, kUsualFormDelay, [this, call, done] {
         if (!call.Succeeds()) {
@@ -119,14 +137,33 @@ void ConsentInformation::LoadAndShowFormIfRequired(ConsentCallback done) {
             done(FormError{call.code, call.Field<std::string>("message", "The consent form could not be shown.")});
             return;
         }
-        if (call.Field<std::string>("result", "obtained") == "obtained") {
-            Store(ConsentStatus::Obtained);
-            Log::Info("[Consent] consent obtained");
-        } else {
-            Log::Info("[Consent] consent form dismissed");
-        }
-        done(std::nullopt);
+        Log::Info("[Consent] showing the consent form");
+        formDone_ = done;
+        const std::string result = call.Field<std::string>("result", "");
+        if (result == "obtained") AnswerForm(true);
+        else if (result == "declined") AnswerForm(false);
+        else if (result == "dismissed") DismissForm();
     });
+}
+
+void ConsentInformation::AnswerForm(bool consent) {
+    if (!formDone_) return;
+    consent_ = consent;
+    Store(ConsentStatus::Obtained);
+    Log::Info(consent ? "[Consent] consent given" : "[Consent] consent refused");
+    FinishForm();
+}
+
+void ConsentInformation::DismissForm() {
+    if (!formDone_) return;
+    Log::Info("[Consent] consent form dismissed");
+    FinishForm();
+}
+
+void ConsentInformation::FinishForm() {
+    ConsentCallback done = std::move(formDone_);
+    formDone_ = nullptr;
+    delivery_.NextFrame([done] { done(std::nullopt); });
 }
 
 }  // namespace engine::services

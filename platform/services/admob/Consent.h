@@ -4,10 +4,15 @@
 // reports comes from the script; the status the player gave persists in <data>/consent.json,
 // so consent obtained once is already there at the next launch.
 //
+// The form is a screen the ad overlay draws (title, short text, Consent / Do not consent);
+// either answer completes it (status Obtained, the answer kept as the player's consent), the
+// back key dismisses it unanswered. The player's answer persists with the status.
+//
 // Script "consent": {"status": "Required"|"NotRequired"|"Obtained"|"Unknown" (what an update
 // reports for a player who has not consented; default "Required"), "update": {...},
-// "form": {..., "result": "obtained"|"dismissed" (default "obtained")}}. Offline, updates
-// and forms fail with a network error and the stored status stays.
+// "form": {..., "result": "obtained"|"declined"|"dismissed" (answers the form by itself as
+// soon as it shows; absent: the form waits for the player)}}. Offline, updates and forms
+// fail with a network error and the stored status stays.
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +46,13 @@ public:
     ConsentStatus Status();
     bool CanRequestAds();
     bool IsConsentFormAvailable();
+    // The player's answer to the form: true = consent, false = do not consent; none before an answer.
+    std::optional<bool> ConsentGiven();
+
+    // The form on screen, for the overlay that draws it.
+    bool IsFormShowing() const { return static_cast<bool>(formDone_); }
+    void AnswerForm(bool consent);
+    void DismissForm();
     // Forgets the stored consent (tests, a privacy-settings reset).
     void Reset();
 
@@ -50,11 +62,14 @@ public:
 private:
     void EnsureLoaded();
     void Store(ConsentStatus status);
+    void FinishForm();
 
     Delivery delivery_;
     bool loaded_ = false;
     bool updated_ = false;
     ConsentStatus status_ = ConsentStatus::Unknown;
+    std::optional<bool> consent_;
+    ConsentCallback formDone_;
 };
 
 class ConsentForm {

@@ -1,0 +1,5 @@
+#pragma once
+// The canvas the promotion popups live under.
+#include "core/Singleton.h"
+
+class CrossProCanvas : public Singleton<CrossProCanvas> {};
