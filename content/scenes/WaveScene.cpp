@@ -192,6 +192,7 @@ void Hud(GamePlayManager* manager) {
     manager->showInfo = Ref<GameObject>(ui::Node(c, "ShowInfo", {10, 10}, {0, 520})->gameObject());
     Counter(c);
     Praise(c, manager);
+    BuildPowerUpButtons(c, manager);
     BossDefeatMenu* bossDefeat = BuildBossDefeat(c);
     auto* menus = canvas->AddComponent<MenuController>();
     menus->defaultMenu = MenuType::Gameplay;

@@ -7,11 +7,17 @@ class Transform;
 }
 class BossDefeatMenu;
 class BossFight;
+class GamePlayManager;
+class Menu;
 
 namespace content {
 
 // On a canvas of its own above the run screen, hidden.
 BossFight* BuildBossCutIn();
 BossDefeatMenu* BuildBossDefeat(engine::Transform* parent);
+// The three buttons at the right edge, listed in the manager's powerUps.
+void BuildPowerUpButtons(engine::Transform* canvas, GamePlayManager* manager);
+// On the popup layer.
+Menu* BuildAddPowerUpDialog(engine::Transform* parent);
 
 }  // namespace content

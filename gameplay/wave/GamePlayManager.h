@@ -120,6 +120,13 @@ public:
     void ShowNotificationText(const std::string& text);
     void AddWave();
 
+    // Power-ups (GamePlayManagerPowerUps.cpp); the buttons check the stock.
+    void GhostKnife();
+    void InvisibleKnife();
+    void Destroyer();
+    // A ghost or destroyer still pending goes onto the knife that replaces the waiting one.
+    void CarryPowerUp(Knife& knife) const;
+
     // The boss stage and the wave's end (GamePlayManagerBoss.cpp).
     void ChooseBoss();
     void OnBossFightStart();
