@@ -91,6 +91,7 @@ GameObject* BuildPopupLayer() {
     Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
     Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
     Menu* addPowerUp = BuildAddPowerUpDialog(canvas->transform());
+    Menu* pause = BuildPauseDialog(canvas->transform());
 
     GameObject* giftImage = nullptr;
     engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
@@ -98,7 +99,7 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    for (Menu* menu : {static_cast<Menu*>(noInternet), static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations, addPowerUp})
+    for (Menu* menu : {static_cast<Menu*>(noInternet), static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations, addPowerUp, pause})
         layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
     layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());

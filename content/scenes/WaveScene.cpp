@@ -193,9 +193,11 @@ void Hud(GamePlayManager* manager) {
     Counter(c);
     Praise(c, manager);
     BuildPowerUpButtons(c, manager);
+    Menu* runMenu = BuildGamePlayMenu(c);
     BossDefeatMenu* bossDefeat = BuildBossDefeat(c);
     auto* menus = canvas->AddComponent<MenuController>();
     menus->defaultMenu = MenuType::Gameplay;
+    menus->_menus.emplace_back(runMenu);
     menus->_menus.emplace_back(bossDefeat);
     manager->bossFightStart = Ref<BossFight>(BuildBossCutIn());
 }

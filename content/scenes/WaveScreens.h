@@ -19,5 +19,8 @@ BossDefeatMenu* BuildBossDefeat(engine::Transform* parent);
 void BuildPowerUpButtons(engine::Transform* canvas, GamePlayManager* manager);
 // On the popup layer.
 Menu* BuildAddPowerUpDialog(engine::Transform* parent);
+// The run screen's menu (the scene controller's default) and the pause dialog (popup layer).
+Menu* BuildGamePlayMenu(engine::Transform* canvas);
+Menu* BuildPauseDialog(engine::Transform* parent);
 
 }  // namespace content
