@@ -17,6 +17,8 @@
 #include "gameplay/boss/MultiplierSelector.h"
 #include "home/ShopMenu.h"
 #include "platform/engine/Clock.h"
+#include "platform/services/FullScreenAdPresenter.h"
+#include "platform/services/Services.h"
 #include "platform/engine/render/CairoArt.h"
 #include "platform/engine/render/Texture.h"
 #include "platform/engine/ui/Slider.h"
@@ -200,5 +202,124 @@ TEST_F(BossFightTest, TheBossDefeatScreenPaysTheWaveRewardOnceAndStartsTheNextWa
     ASSERT_TRUE(h().StepUntil([this] { return board() != nullptr; }, 1));
     EXPECT_EQ(GameManager::Apple(), apples + screen._appleCount);
 }
+
+// Puts the sweeping pointer on segment `index` and stops the sweep there, as a claim does.
+void StopOn(MultiplierSelector& selector, int index) {
+    auto& pointer = *selector.pointer;
+    pointer.set_anchoredPosition({selector.segments[static_cast<size_t>(index)].rect->localPosition().x,
+                                  pointer.anchoredPosition().y});
+    selector.UpdateTextAndScale();
+}
+
+TEST_F(BossFightTest, AClaimedTimesThreePaysFiftyFourForEighteenAndNextPaysNothingMore) {
+    Open();
+    engine::services::FullScreenAdPresenter::Instance().Timing().rewardedCountdown = 0.5;
+    GameData::set_Wave(4);
+    ToBossStage();
+    BeatBoss();
+    h().Step(4.5);
+    BossDefeatMenu& screen = defeat();
+    MultiplierSelector& selector = *screen.multiplierSelector;
+    screen._appleCount = 18;
+    selector.StartLoopMovement(18);
+    StopOn(selector, 1);  // x3
+    ASSERT_EQ(selector.segments[1].multiplier, 3);
+    const int apples = GameManager::Apple();
+    ASSERT_TRUE(h().Tap("GamePlayCanvas/BossDefeatMenu/Multiplier/ClaimBtn"));
+    ASSERT_TRUE(h().StepUntil([&] { return selector.IsPaid(); }, 12));
+    EXPECT_EQ(GameManager::Apple(), apples + 54);
+    h().Step(1.5);
+    ASSERT_TRUE(h().Tap("GamePlayCanvas/BossDefeatMenu/NextHolder/NextBtn"));
+    EXPECT_EQ(GameManager::Apple(), apples + 54);
+}
+
+TEST_F(BossFightTest, AMultiplierAdThatNeverComesRestartsTheSweepAndOnlyTheBaseRewardIsPaid) {
+    Open();
+    engine::services::Services::Get().Script().Merge(
+        {{"admob", {{"units", {{"torvane-admob-rewarded", {{"fill", false}}}, {"torvane-admob-rewarded-backfill", {{"fill", false}}}}}}},
+         {"max", {{"units", {{"torvane-max-rewarded", {{"fill", false}}}, {"torvane-max-rewarded-backfill", {{"fill", false}}}}}}}});
+    GameData::set_Wave(4);
+    ToBossStage();
+    BeatBoss();
+    h().Step(4.5);
+    BossDefeatMenu& screen = defeat();
+    MultiplierSelector& selector = *screen.multiplierSelector;
+    const int apples = GameManager::Apple();
+    ASSERT_TRUE(h().Tap("GamePlayCanvas/BossDefeatMenu/Multiplier/ClaimBtn"));
+    EXPECT_TRUE(selector.IsClaimed());
+    h().Step(8.5);  // the waiting overlay's time-out
+    EXPECT_FALSE(selector.IsClaimed());
+    EXPECT_FALSE(selector.IsPaid());
+    ASSERT_TRUE(h().Tap("GamePlayCanvas/BossDefeatMenu/NextHolder/NextBtn"));
+    EXPECT_EQ(GameManager::Apple(), apples + screen._appleCount);
+    h().Step(10);
+    EXPECT_EQ(GameManager::Apple(), apples + screen._appleCount);
+}
+
+struct GiftCase {
+    const char* name;
+    std::vector<std::pair<std::string, int>> weights;
+    bool adFreeRunning;
+    bool allKnivesOwned;
+    const char* expected;  // "knife", "apple" or "removeAd"
+};
+
+class BossGiftTest : public BossFightTest, public ::testing::WithParamInterface<GiftCase> {};
+
+TEST_P(BossGiftTest, TheThirdWaveGivesItsGiftAndTheNextWaveStillStarts) {
+    const GiftCase& c = GetParam();
+    Open();
+    gm().rcScriptable->rewardProbability.Clear();
+    for (const auto& [key, weight] : c.weights) gm().rcScriptable->rewardProbability.Set(key, weight);
+    gm().rcScriptable->adFreeTime = 30;
+    if (c.adFreeRunning) Timer::SetNextTime("RemoveAdTime", engine::Clock::UtcNow().AddMinutes(10));
+    if (c.allKnivesOwned)
+        for (int category = 0; category <= 2; ++category)
+            for (int i = 0; i < 16; ++i) ShopMenu::SetKnifeUnlock(ShopMenu::Instance()->CategoryId(category), i, true, false);
+    GameData::set_Wave(3);
+    ToBossStage();
+    BeatBoss();
+    h().Step(4.5);
+    BossDefeatMenu& screen = defeat();
+    const int apples = GameManager::Apple();
+    ASSERT_TRUE(h().Tap("GamePlayCanvas/BossDefeatMenu/NextHolder/NextBtn"));
+    const int base = screen._appleCount;
+    // Wave 3 completed (stored 4): the bar fills to 3 of 3 and the gift is given.
+    EXPECT_EQ(screen.currentWaveText->text(), "3/3");
+    EXPECT_EQ(screen.giftWaveText->text(), "3");
+    h().Step(1);
+    const std::string expected = c.expected;
+    if (!c.allKnivesOwned) EXPECT_EQ(ShopMenu::GetKnifeUnlock("Daggers", 1), expected == "knife");
+    if (expected == "apple") {
+        EXPECT_GE(GameManager::Apple() - apples - base, 30);
+        EXPECT_LE(GameManager::Apple() - apples - base, 49);
+    } else {
+        EXPECT_EQ(GameManager::Apple(), apples + base);
+    }
+    if (expected == "removeAd") {
+        EXPECT_TRUE(GameData::TemRemoveAd());
+    }
+    h().Step(2.5);
+    MenuControllerDdl& popups = *MenuControllerDdl::Instance();
+    if (expected == "knife") {
+        ASSERT_EQ(popups.Type(), MenuType::KnifeUnlock);
+        ASSERT_TRUE(h().Tap("MenuControllerDdl/KnifeUnlockMenu/Panel/CancelBtn"));
+    } else if (expected == "removeAd") {
+        ASSERT_EQ(popups.Type(), MenuType::Congratulation);
+        ASSERT_TRUE(h().Tap("MenuControllerDdl/CongratulationsMenu/Panel/OkBtn"));
+    }
+    ASSERT_TRUE(h().StepUntil([this] { return menus().Type() != MenuType::BossDefeat && board() != nullptr; }, 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BossGiftTest,
+    ::testing::Values(GiftCase{"Knife", {{"knife", 100}}, false, false, "knife"},
+                      GiftCase{"KnifeWithEveryKnifeOwned", {{"knife", 100}}, false, true, "apple"},
+                      GiftCase{"AdFree", {{"removeAd", 100}}, false, false, "removeAd"},
+                      GiftCase{"AdFreeWhileAdFree", {{"removeAd", 50}, {"apple", 50}}, true, false, "apple"},
+                      GiftCase{"OnlyAdFreeWhileAdFree", {{"removeAd", 100}}, true, false, "apple"},
+                      GiftCase{"NoWeights", {}, false, false, "apple"},
+                      GiftCase{"UnknownKey", {{"gems", 100}}, false, false, "apple"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
