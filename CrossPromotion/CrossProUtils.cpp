@@ -10,6 +10,7 @@
 #include "core/utils/GeneralFunction.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/ui/GradientEffect.h"
 #include "platform/services/android/PackageManager.h"
 
@@ -58,6 +59,12 @@ void CrossProUtils::SetGradient(engine::GameObject* image, const std::string& fi
 void CrossProUtils::SetGradient(engine::GameObject* image, const BgGradient& gradient) {
     SetGradient(image, gradient.At(0), engine::Color::white(), gradient.At(1), engine::Color::white(), gradient.angle,
                 gradient.offset);
+}
+
+void CrossProUtils::SetSize(engine::Transform* t, const std::vector<int>& size) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(t);
+    if (!rect || size.size() < 2 || size[0] <= 0 || size[1] <= 0) return;
+    rect->set_sizeDelta({static_cast<float>(size[0]), static_cast<float>(size[1])});
 }
 
 bool CrossProUtils::IsAppInstalled(const std::string& bundleID) {

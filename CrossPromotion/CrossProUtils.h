@@ -3,12 +3,14 @@
 // test and app launch, and showing or hiding a view with its close animation.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 struct BgGradient;
 
 class CrossProUtils {
@@ -26,6 +28,8 @@ public:
                             float offset);
     // The same from a record, white where a colour is missing or does not parse.
     static void SetGradient(engine::GameObject* image, const BgGradient& gradient);
+    // A size record (width, height); ignored unless both are above 0.
+    static void SetSize(engine::Transform* rect, const std::vector<int>& size);
     static bool IsAppInstalled(const std::string& bundleID);
     static void LaunchApp(const std::string& packageName);
     // Shows game, or hides it after its menu close animation when it has one.

@@ -16,7 +16,6 @@
 namespace {
 const engine::Color kBlack(0, 0, 0, 1);
 
-void LogFailure(const std::string&) { engine::Log::Info(CrossPromotionAdMenu::kFailedLog); }
 }  // namespace
 
 void CrossPromotionAdMenu::Start() {
@@ -66,23 +65,14 @@ void CrossPromotionAdMenu::SetName() {
 
 void CrossPromotionAdMenu::SetLogo() {
     if (!logoImage) return;
-    Glide::Get()
-        ->Load(_adViewData.itemLogo.logoUrl)
-        ->SetFilePathAndFilename(kCacheFolder, _adViewData.itemLogo.logoName)
-        ->SetLoadingPlaceholder(loading)
-        ->Into(logoImage.get())
-        ->WithErrorAction(LogFailure)
-        ->start();
+    const ItemLogo& logo = _adViewData.itemLogo;
+    Glide::ForDisplay(logo.logoUrl, kCacheFolder, logo.logoName, loading)->Into(logoImage.get())->start();
 }
 
 void CrossPromotionAdMenu::SetVideo() {
     if (!videoPlayer) return;
-    Glide::Get()
-        ->Load(_adViewData.videoUrl)
-        ->SetFilePathAndFilename(kCacheFolder, _adViewData.videoName + ".mp4")
+    Glide::ForDisplay(_adViewData.videoUrl, kCacheFolder, _adViewData.videoName + ".mp4", loading)
         ->Into(videoPlayer.get())
-        ->SetLoadingPlaceholder(loading)
-        ->WithErrorAction(LogFailure)
         ->start();
 }
 

@@ -18,7 +18,6 @@ class VideoPlayer;
 class CrossPromotionAdMenu : public engine::Behaviour {
 public:
     static constexpr const char* kCacheFolder = "CrossPromotion";
-    static constexpr const char* kFailedLog = " Failed To Downloaded & Display";
 
     engine::Ref<engine::Button> closeBtn;
     engine::Ref<engine::Button> itemBtn;

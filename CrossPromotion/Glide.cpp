@@ -54,6 +54,15 @@ bool RemoveFile(const fs::path& path, bool log) {
 
 Glide* Glide::Get() { return engine::GameObject::Create(kObjectName)->AddComponent<Glide>(); }
 
+Glide* Glide::ForDisplay(const std::string& url, const std::string& folder, const std::string& file,
+                        std::shared_ptr<engine::Texture> placeholder) {
+    return Get()
+        ->Load(url)
+        ->SetFilePathAndFilename(folder, file)
+        ->SetLoadingPlaceholder(std::move(placeholder))
+        ->WithErrorAction([](const std::string&) { engine::Log::Info(kDisplayFailedLog); });
+}
+
 void Glide::Logf(const std::string& text) const {
     if (_enableLog) engine::Log::Info(text);
 }

@@ -28,11 +28,17 @@ public:
 
     static constexpr float kDestroyDelay = 0.5f;
     static constexpr const char* kObjectName = "Glide";
+    // What the screens log when a logo or video cannot be shown.
+    static constexpr const char* kDisplayFailedLog = " Failed To Downloaded & Display";
 
     // Every request waiting on one download, by cache file path; the first one started it.
     static inline std::map<std::string, std::vector<engine::Ref<Glide>>> UnderProcessGlides;
 
     static Glide* Get();
+    // A request for a screen's logo or video: cached under folder and file (empty: the MD5
+    // name), the placeholder while it loads, and the failure logged.
+    static Glide* ForDisplay(const std::string& url, const std::string& folder, const std::string& file,
+                             std::shared_ptr<engine::Texture> placeholder);
 
     Glide* Load(std::string url);
     // A folder of the data folder and a file name in it; neither may hold "/", "\" or "..".

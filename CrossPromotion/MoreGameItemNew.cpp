@@ -4,11 +4,11 @@
 
 #include "CrossPromotion/Glide.h"
 #include "CrossPromotion/MoreGameEvent.h"
+#include "CrossPromotion/MoreGamesMenu.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/localization/TextPro.h"
 #include "core/menu/MenuControllerDdl.h"
-#include "core/ui/LoadingPanel.h"
 #include "core/ui/Toast.h"
 #include "core/utils/Utils.h"
 #include "platform/engine/GameObject.h"
@@ -16,10 +16,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#if __has_include("ads/AdsManager.h")
-#include "ads/AdsManager.h"
-#define TORVANE_HAS_ADS 1
-#endif
 
 namespace {
 
@@ -68,15 +64,9 @@ void MoreGameItemNew::LoadLogo() {
     if (!logoImage || !_item) return;
     // A reused tile must not receive the logo still loading for its previous game.
     if (_logoRequest) _logoRequest->Abandon();
-    Glide* request = Glide::Get();
+    Glide* request = Glide::ForDisplay(_item->logoUrl, kCacheFolder, "", loading);
     _logoRequest = engine::Ref<Glide>(request);
-    request->Load(_item->logoUrl)
-        ->SetFilePathAndFilename(kCacheFolder)
-        ->SetLoadingPlaceholder(loading)
-        ->SetFadeTime(kLogoFade)
-        ->Into(logoImage.get())
-        ->WithErrorAction([](const std::string&) { engine::Log::Info(" Failed To Downloaded & Display"); })
-        ->start();
+    request->SetFadeTime(kLogoFade)->Into(logoImage.get())->start();
 }
 
 void MoreGameItemNew::UpdateUi() {
@@ -134,19 +124,7 @@ void MoreGameItemNew::OnPlay() {
 
 void MoreGameItemNew::OnWatchAd() {
     if (!_item || _item->gameId.empty()) return;
-#ifdef TORVANE_HAS_ADS
-    AdsManager* ads = AdsManager::FindInstance();
-    if (!ads) return;
-    if (LoadingPanel* panel = LoadingPanel::Instance()) panel->StartLoading(false);
-    // The game is the one tapped, even when this tile shows another game by the time the
-    // reward arrives; the unlock is stored at once either way.
-    const std::string id = _item->gameId;
-    engine::Ref<MoreGameItemNew> self(this);
-    ads->LoadAndShowRewardAd(AdTypeEnum::Rewarded, {}, [self, id] {
-        GameData::SetBool(UnlockKey(id), true);
-        if (self && self->_item && self->_item->gameId == id) self->Unlocked(self->watchAdBtn.get());
-    });
-#endif
+    if (auto* menu = GetComponentInParent<MoreGamesMenu>()) menu->RequestAdUnlock(_item->gameId);
 }
 
 void MoreGameItemNew::OnApple() {

@@ -5,22 +5,22 @@
 #include "CrossPromotion/MoreGamesScrollViewController.h"
 #include "CrossPromotion/StoreLinks.h"
 #include "CrossPromotion/SwipeRefresh.h"
+#include "ads/AdsManager.h"
+#include "CrossPromotion/MoreGameItemNew.h"
+#include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/analytics/FirebaseEventHandler.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/remote/RcScriptable.h"
+#include "core/ui/LoadingPanel.h"
+#include "platform/engine/ui/RecyclingGridView.h"
 #include "core/utils/Utils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Input.h"
 #include "platform/engine/ui/ScrollRect.h"
-#if __has_include("ads/AdsManager.h")
-#include "ads/AdsManager.h"
-#define TORVANE_HAS_ADS 1
-#endif
 
 void MoreGamesMenu::Start() {
     engine::Ref<MoreGamesMenu> self(this);
@@ -38,6 +38,27 @@ void MoreGamesMenu::OnEnable() {
     LoadData();
     SetupUI();
     Utils::CheckInternet(true);
+}
+
+void MoreGamesMenu::OnDisable() { _pendingUnlock.reset(); }
+
+void MoreGamesMenu::RequestAdUnlock(const std::string& gameId) {
+    if (_pendingUnlock || gameId.empty()) return;
+    AdsManager* ads = AdsManager::FindInstance();
+    if (!ads) return;
+    _pendingUnlock = gameId;
+    const int serial = ++_unlockSerial;
+    engine::Ref<MoreGamesMenu> self(this);
+    auto current = [self, serial] { return self && self->_unlockSerial == serial && self->_pendingUnlock; };
+    if (LoadingPanel* panel = LoadingPanel::Instance()) panel->StartLoading(false, [self, current] {
+            if (current()) self->_pendingUnlock.reset();
+        });
+    ads->LoadAndShowRewardAd(AdTypeEnum::Rewarded, {}, [self, current, gameId] {
+        if (!current()) return;
+        self->_pendingUnlock.reset();
+        GameData::SetBool(MoreGameItemNew::UnlockKey(gameId), true);
+        if (self->controller && self->controller->grid) self->controller->grid->RefreshShownItems();
+    });
 }
 
 void MoreGamesMenu::OnDestroy() { MoreGameEvent::OnItemClick.Remove(this); }
@@ -61,9 +82,7 @@ void MoreGamesMenu::SetupUI() {
 
 void MoreGamesMenu::Back() {
     if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->CloseMenu(true);
-#ifdef TORVANE_HAS_ADS
     if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAfterFirstTime();
-#endif
 }
 
 void MoreGamesMenu::OnItemClick(const GameItem& item) {
@@ -74,31 +93,20 @@ void MoreGamesMenu::OnItemClick(const GameItem& item) {
         launcher->LoadGameActivity(item.gameUrl, item.gameName, item.logoUrl, false);
 }
 
-void MoreGamesMenu::OnScroll(engine::Vector2 position) {
-    SwipeRefresh* spinner = SwipeRefresh::Instance();
-    if (!spinner || !scrollView) return;
-    if (position.y > kShowSpinnerAbove) {
-        float top = 0;
-        if (!scrollView->transform()->children().empty())
-            top = scrollView->transform()->children().front()->localPosition().y;
-        spinner->ShowLoading(top - kSpinnerBelowContent, true);
-        spinner->UpdateRotation(kPullTurn);
-    } else if (!_isRefreshing) {
-        spinner->ShowLoading(false);
-    }
+void MoreGamesMenu::OnScroll(engine::Vector2) {
+    if (SwipeRefresh* spinner = Spinner()) spinner->FollowPull(scrollView.get(), kSpinnerBelowContent, _isRefreshing);
 }
 
 void MoreGamesMenu::Update() {
-    if (!engine::Input::GetMouseButtonUp(0) || !scrollView || _isRefreshing) return;
-    if (scrollView->verticalNormalizedPosition() <= kRefreshAbove) return;
-    SwipeRefresh* spinner = SwipeRefresh::Instance();
-    if (!spinner) return;
-    _isRefreshing = true;
+    SwipeRefresh* spinner = Spinner();
+    if (_isRefreshing || !spinner) return;
     engine::Ref<MoreGamesMenu> self(this);
-    spinner->StartRefresh([self] {
+    _isRefreshing = spinner->ReleasePull(scrollView.get(), kRefreshAbove, [self] {
         if (!self) return;
         self->LoadData();
         self->SetupUI();
         self->_isRefreshing = false;
     });
 }
+
+SwipeRefresh* MoreGamesMenu::Spinner() const { return refresh ? refresh.get() : SwipeRefresh::Instance(); }

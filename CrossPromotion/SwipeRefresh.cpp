@@ -3,6 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ui/Input.h"
+#include "platform/engine/ui/ScrollRect.h"
 
 void SwipeRefresh::Awake() {
     if (!instance_) instance_ = engine::Ref<SwipeRefresh>(this);
@@ -42,4 +44,22 @@ void SwipeRefresh::ShowLoading(float y, bool shown) {
 
 void SwipeRefresh::UpdateRotation(float value) {
     if (image) image->Rotate(-value * engine::Time::deltaTime());
+}
+
+void SwipeRefresh::FollowPull(engine::ScrollRect* view, float belowContent, bool refreshing) {
+    if (!view) return;
+    if (view->verticalNormalizedPosition() > kShowAbove) {
+        const auto& children = view->transform()->children();
+        const float top = children.empty() ? 0 : children.front()->localPosition().y;
+        ShowLoading(top - belowContent, true);
+        UpdateRotation(kPullTurn);
+    } else if (!refreshing) {
+        ShowLoading(false);
+    }
+}
+
+bool SwipeRefresh::ReleasePull(engine::ScrollRect* view, float refreshAbove, std::function<void()> done) {
+    if (!view || !engine::Input::GetMouseButtonUp(0) || view->verticalNormalizedPosition() <= refreshAbove) return false;
+    StartRefresh(std::move(done));
+    return true;
 }

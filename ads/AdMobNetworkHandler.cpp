@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Contract.h"
 #include "core/analytics/FirebaseEventHandler.h"
 #include "platform/engine/Log.h"
 #include "platform/services/admob/BannerView.h"
@@ -44,7 +45,7 @@ AdMobNetworkHandler::AdMobNetworkHandler(const AdsPlacements& placements, IAdNet
 std::optional<std::string> AdMobNetworkHandler::UnitOf(AdTypeEnum slot, const char* errorPrefix) const {
     auto it = _adsIds.find(slot);
     if (it != _adsIds.end() && !it->second.empty()) return it->second;
-    engine::Log::Errorf("{}{} (no unit id in the AdMob placements)", errorPrefix, AdTypeEnumName(slot));
+    ContractBroken(fmt::format("{}{} (no unit id in the AdMob placements)", errorPrefix, AdTypeEnumName(slot)));
     return std::nullopt;
 }
 
@@ -83,7 +84,7 @@ void AdMobNetworkHandler::Initialize() {
 
 void AdMobNetworkHandler::OnConsentGathered(const std::optional<std::string>& error) {
     if (error) {
-        engine::Log::Error("Failed to gather consent with error: " + *error);
+        engine::Log::Warning("Failed to gather consent with error: " + *error);
     } else {
         engine::Log::Infof("Google Mobile Ads consent updated: {}",
                            sv::ConsentStatusName(sv::ConsentInformation::Instance().Status()));

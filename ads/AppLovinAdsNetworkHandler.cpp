@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "core/Contract.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
 #include "platform/services/applovin/MaxSdk.h"
@@ -54,7 +55,7 @@ std::string AppLovinAdsNetworkHandler::InstallationUserId() {
 std::optional<std::string> AppLovinAdsNetworkHandler::UnitOf(AdTypeEnum slot) const {
     auto it = _adsIds.find(slot);
     if (it != _adsIds.end() && !it->second.empty()) return it->second;
-    engine::Log::Errorf("[Ads] AppLovin has no unit id for slot {}; nothing is requested.", AdTypeEnumName(slot));
+    ContractBroken(fmt::format("[Ads] AppLovin has no unit id for slot {}; nothing is requested.", AdTypeEnumName(slot)));
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Values that several parts of the game and its content must agree on, kept together.
+#include <array>
 
 // Build indices of the game's scenes.
 namespace GameScene {
@@ -11,6 +12,13 @@ enum Index : int { Startup = 0, Home = 1, Wave = 2, Challenge = 3, Fruit = 4, Co
 namespace StartupStep {
 enum Index : int { InitFirebase = 1, FirebaseEvent = 2, InitRemoteConfig = 3, InitAds = 4, AdLoaded = 5, StartWithAd = 6 };
 }  // namespace StartupStep
+
+// The board-level difficulties, easiest first, as the level table and the start-wave record
+// name them.
+namespace Difficulty {
+enum Index : int { Easy = 0, Medium = 1, Hard = 2, VeryHard = 3, Count };
+}  // namespace Difficulty
+inline constexpr std::array<const char*, Difficulty::Count> kDifficultyNames{"easy", "medium", "hard", "veryHard"};
 
 // A wave is this many stages; the last one is the boss.
 inline constexpr int kStagesPerWave = 5;

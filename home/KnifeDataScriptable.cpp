@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Contract.h"
 #include "core/JsonRead.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -81,7 +82,7 @@ std::shared_ptr<KnifeCategory> ReadCategory(const Json& j, const std::string& ca
 }
 
 std::shared_ptr<KnifeDataScriptable> Refuse(const std::string& why) {
-    engine::Log::Errorf("{} The catalogue was refused: {}", kTag, why);
+    engine::Log::Warningf("{} The catalogue was refused: {}", kTag, why);
     return nullptr;
 }
 
@@ -141,7 +142,7 @@ std::shared_ptr<const KnifeDataScriptable> KnifeDataScriptable::Instance() {
     const auto text = engine::Resources::LoadData(kAssetName);
     instance = text ? FromJson(*text) : nullptr;
     if (!instance) {
-        engine::Log::Errorf("{} The shipped catalogue could not be read; only the default knife is offered.", kTag);
+        ContractBroken(fmt::format("{} The shipped catalogue could not be read; only the default knife is offered.", kTag));
         instance = BuiltIn();
     }
     return instance;

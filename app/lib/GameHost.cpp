@@ -1,6 +1,7 @@
 #include "app/lib/GameHost.h"
 
 #include "ads/AdsManager.h"
+#include "core/Contract.h"
 #include "core/GameConstants.h"
 #include "content/Content.h"
 #include "core/localization/LocalizationManager.h"
@@ -79,10 +80,12 @@ void GameHost::HandleInput(const engine::InputEvent& event) {
         return;
     }
     // Leaving and returning to the screen is also the ads SDK's app-state notice.
-    if (event.type == engine::InputEvent::Background)
-        engine::services::AppStateNotifier::Instance().Raise(engine::services::AppState::Background);
-    if (event.type == engine::InputEvent::Foreground)
-        engine::services::AppStateNotifier::Instance().Raise(engine::services::AppState::Foreground);
+    if (event.type == engine::InputEvent::Background || event.type == engine::InputEvent::Foreground) {
+        minimized_ = event.type == engine::InputEvent::Background;
+        engine::Audio().SetPaused(minimized_);
+        engine::services::AppStateNotifier::Instance().Raise(minimized_ ? engine::services::AppState::Background
+                                                                         : engine::services::AppState::Foreground);
+    }
     engine::InputSystem::Push(event);
 }
 
@@ -102,21 +105,15 @@ void GameHost::Frame(double seconds) {
     if (options_.headless) {
         if (auto* words = LocalizationManager::FindInstance()) words->JoinWorkers();
     }
-    engine_->Step(seconds);
+    engine_->Step(minimized_ ? 0 : seconds);
 }
 
 bool GameHost::QuitRequested() const { return engine::Device::QuitRequested(); }
 
 bool GameHost::SaveScreenshot(const std::string& path) {
-    if (!backend_) {
-        engine::Log::Error("[App] No renderer to take a screenshot with.");
-        return false;
-    }
+    TV_FAIL_IF(!backend_, "[App] No renderer to take a screenshot with.", false);
     auto* renderer = engine_->GetSystem<engine::RenderSystem>();
-    if (!renderer) {
-        engine::Log::Error("[App] No render system to take a screenshot with.");
-        return false;
-    }
+    TV_FAIL_IF(!renderer, "[App] No render system to take a screenshot with.", false);
     // Draws the current state without stepping the game, so a screenshot changes nothing.
     renderer->SetBackend(backend_);
     renderer->Render();

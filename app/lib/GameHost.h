@@ -21,7 +21,10 @@ public:
 
     // Registers content and loads scene 0; `backend` may be null (nothing drawn).
     void Boot(engine::RenderBackend* backend);
+    // While the window is minimized a frame delivers input and queued results but moves no
+    // game time, and the audio holds.
     void Frame(double seconds);
+    bool Minimized() const { return minimized_; }
     // Window or scripted input, delivered on the next frame.
     void HandleInput(const engine::InputEvent& event);
     bool QuitRequested() const;
@@ -39,4 +42,5 @@ private:
     Options options_;
     std::unique_ptr<engine::Engine> engine_;
     engine::RenderBackend* backend_ = nullptr;
+    bool minimized_ = false;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/art/ArtLibrary.h"
+#include "content/art/GameplayArt.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/RenderBackend.h"
 #include "platform/engine/render/TextRenderer.h"
@@ -47,12 +48,13 @@ void Label(DrawList& list, const std::string& text, Rect box, float size, Color 
     tr.Draw(list, tr.Layout(text, s), {box.x, box.y});
 }
 
-void BoardScene(DrawList& list, Vector2 centre, float scale) {
-    auto board = SpriteRegistry::Get("game/board_wood");
+// The wave mode's board with a rim of knives and an apple, its rim `radius` px from the centre.
+void BoardScene(DrawList& list, Vector2 centre, float radius, float scale) {
+    auto board = SpriteRegistry::Get("wave/board_wood");
     auto knife = SpriteRegistry::Get("game/knife_default");
     auto apple = SpriteRegistry::Get("game/apple");
     if (!board || !knife || !apple) return;
-    const float radius = kBoardRadius * 100 * scale;
+    const float boardScale = radius / (kWaveBoardRadius * board->pixelsPerUnit);
     // Stuck knives first, so the board hides their tips; each points at the centre.
     for (float deg : {25.0f, 140.0f, 225.0f, 315.0f}) {
         float a = deg * engine::kDeg2Rad;
@@ -61,7 +63,7 @@ void BoardScene(DrawList& list, Vector2 centre, float scale) {
         SpriteAtOrigin(list, *knife, scale * 0.8f);
     }
     list.SetTransform(Affine2D::Translation(centre).Multiply(Affine2D::Rotation(0.3f)));
-    SpriteAtOrigin(list, *board, scale);
+    SpriteAtOrigin(list, *board, boardScale);
     float a = 180 * engine::kDeg2Rad;
     list.SetTransform(Affine2D::Translation(centre + Vector2{std::cos(a), std::sin(a)} * (radius + 18 * scale)));
     SpriteAtOrigin(list, *apple, scale * 0.45f);
@@ -121,6 +123,7 @@ void Widgets(DrawList& list, Rect area, float s) {
 
 void DrawArtDemo(engine::RenderBackend& backend) {
     RegisterBaseArt();
+    RegisterGameplayArt();
     engine::PixelSize size = backend.ScreenSize();
     const float W = static_cast<float>(size.width), H = static_cast<float>(size.height);
     const float s = std::min(W / 540.0f, H / 960.0f);
@@ -128,7 +131,7 @@ void DrawArtDemo(engine::RenderBackend& backend) {
     backend.BeginFrame(Color::Hex(0x0C1024));
     if (auto bg = SpriteRegistry::Get("bg/gradient")) list.AddSprite(*bg, {0, 0, W, H}, Color::white());
     Label(list, "Torvane", {0, 14 * s, W, 50 * s}, 42 * s, Color::Hex(0xFFC02E));
-    BoardScene(list, {W / 2, 185 * s}, 0.75f * s);
+    BoardScene(list, {W / 2, 185 * s}, 94 * s, 0.75f * s);
     float gridW = std::min(W - 16, 524 * s);
     SpriteGrid(list, {(W - gridW) / 2, 420 * s, gridW, 6 * gridW / 7}, std::max(8.0f, 10 * s));
     Widgets(list, {(W - gridW) / 2, 420 * s + 6 * gridW / 7 + 8 * s, gridW, 90 * s}, s);

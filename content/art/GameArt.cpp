@@ -1,6 +1,6 @@
-// Game objects: apples and their halves, the default knife, the wooden boards and their pieces.
+// Game objects of the menus: apples and their halves and the default knife. The boards are
+// drawn once, with the wave mode's art.
 #include <string>
-#include <vector>
 
 #include "content/art/ArtKit.h"
 #include "content/art/ArtLibrary.h"
@@ -8,81 +8,10 @@
 namespace content::art {
 
 using engine::Color;
-using engine::kPi;
 using engine::Painter;
 using palette::Hex;
 
 namespace {
-
-constexpr int kBoardPx = 256;  // 2.56 units: the wood's radius is 1.25 units plus a margin
-constexpr float kBoardC = kBoardPx / 2.0f;
-constexpr float kBoardR = kBoardRadius * 100.0f;
-
-const WoodLook kWood{Hex(0xE8B677), Hex(0xD39A5B), Hex(0xB67A3E), Hex(0x8E5527), Hex(0x5E3618),
-                     Hex(0x9C6230, 0.45f), Hex(0x7A4A22, 0.35f)};
-const WoodLook kBlueWood{Hex(0x8EC2F2), Hex(0x64A0DE), Hex(0x457FC2), Hex(0x2C5A98), Hex(0x1A3763),
-                         Hex(0x2F5E9E, 0.45f), Hex(0x23497F, 0.35f)};
-
-void DrawBoard(Painter& p, const WoodLook& w, uint32_t seed) {
-    ArtRandom rnd(seed);
-    // Drop shadow, face, rings, grain, rim.
-    p.Circle(kBoardC, kBoardC + 3, kBoardR - 1);
-    p.SetColor(Color(0, 0, 0, 0.25f));
-    p.Fill();
-    p.Circle(kBoardC, kBoardC, kBoardR - 2);
-    p.SetRadialGradient(kBoardC - 20, kBoardC - 24, 8, kBoardC, kBoardC, kBoardR,
-                        {{0, w.centre}, {0.6f, w.mid}, {1, w.edge}});
-    p.Fill();
-    p.SetLineWidth(2.5f);
-    p.SetColor(w.ring);
-    for (float r : {16.0f, 32.0f, 50.0f, 67.0f, 84.0f, 100.0f}) {
-        WobblyRing(p, kBoardC, r, 1.6f, 1.0f, 90, rnd);
-        p.Stroke();
-    }
-    p.SetColor(w.grain);
-    GrainLines(p, kBoardC, 9, {20, 70}, {14, 38}, {1.5f, 3.0f}, 0.05f, rnd);
-    p.Circle(kBoardC, kBoardC, 5);
-    p.SetColor(w.rimDark);
-    p.Fill();
-    p.Circle(kBoardC, kBoardC, kBoardR - 7);
-    p.SetColor(w.rim);
-    p.SetLineWidth(9);
-    p.Stroke();
-    p.Circle(kBoardC, kBoardC, kBoardR - 2);
-    p.SetColor(w.rimDark);
-    p.SetLineWidth(3);
-    p.Stroke();
-    // Soft light from the top-left.
-    p.NewPath();
-    p.Arc(kBoardC, kBoardC, kBoardR - 16, kPi * 1.05f, kPi * 1.45f);
-    p.SetColor(Color(1, 1, 1, 0.22f));
-    p.SetLineWidth(6);
-    p.Stroke();
-}
-
-void Board(const std::string& name, const WoodLook& w, uint32_t seed) {
-    AddSprite(name, kBoardPx, kBoardPx, [&w, seed](Painter& p) { DrawBoard(p, w, seed); });
-}
-
-void BoardPiece(int index) {
-    AddSprite("game/board_piece_" + std::to_string(index), kBoardPx, kBoardPx, [index](Painter& p) {
-        // The outline is in units, y up; the canvas is pixels, y down.
-        std::vector<engine::Vector2> px;
-        for (engine::Vector2 v : BoardPieceOutline(index)) px.push_back({kBoardC + v.x * 100, kBoardC - v.y * 100});
-        p.Polygon(px);
-        p.Clip();
-        DrawBoard(p, kWood, 7);
-        // Fresh, lighter wood along the two broken edges.
-        p.ResetClip();
-        p.MoveTo(px[1].x, px[1].y);
-        p.LineTo(px[0].x, px[0].y);
-        p.LineTo(px.back().x, px.back().y);
-        p.SetColor(Hex(0xF6D3A0));
-        p.SetLineWidth(4);
-        p.SetLineJoin(engine::LineJoin::Round);
-        p.Stroke();
-    });
-}
 
 void Knife() {
     constexpr int W = 40, H = 160;
@@ -170,9 +99,6 @@ void RegisterGameArt() {
     AppleHalf("game/apple_half_left", true);
     AppleHalf("game/apple_half_right", false);
     Knife();
-    Board("game/board_wood", kWood, 7);
-    Board("game/board_wood_blue", kBlueWood, 11);
-    for (int i = 0; i < kBoardPieceCount; ++i) BoardPiece(i);
 }
 
 }  // namespace content::art

@@ -319,6 +319,24 @@ const std::vector<std::string>& BossLooks() {
     return looks;
 }
 
+std::vector<engine::Vector2> BoardPieceOutline(int index) {
+    index = std::clamp(index, 0, kBoardPieceCount - 1);
+    // Wedges start at the top and go clockwise on screen; y up here, so the angle runs down.
+    const float span = 2 * kPi / kBoardPieceCount;
+    const float start = kPi / 2 - index * span;
+    constexpr int kSteps = 12;
+    std::vector<engine::Vector2> outline{{0, 0}};
+    for (int i = 0; i <= kSteps; ++i) {
+        const float a = start - span * i / kSteps;
+        outline.push_back({kWaveBoardRadius * std::cos(a), kWaveBoardRadius * std::sin(a)});
+    }
+    return outline;
+}
+
+engine::Vector2 BoardTextureUv(engine::Vector2 point) {
+    return {point.x / kWaveBoardSpriteSize + 0.5f, point.y / kWaveBoardSpriteSize + 0.5f};
+}
+
 std::string KnifeLookFor(const std::string& selectedKnife) {
     const std::string name = "knife/" + selectedKnife;
     return engine::SpriteRegistry::Has(name) ? name : "knife/default";

@@ -5,12 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Math.h"
+
 namespace content {
 
 // Rim radius of a wave board in its own units (the drawn wood and its collider).
 constexpr float kWaveBoardRadius = 4.2f;
 // Side of a wave board sprite in its own units.
 constexpr float kWaveBoardSpriteSize = kWaveBoardRadius * 512.0f / 240.0f;
+// A broken board falls apart in this many wedges.
+constexpr int kBoardPieceCount = 3;
+// The outline of break piece index (0..2) of a wave board, in the board's own units (origin
+// at the centre, y up): a convex wedge reaching to the rim.
+std::vector<engine::Vector2> BoardPieceOutline(int index);
+// Where a point of the board (its own units) lies on the board sprite's texture.
+engine::Vector2 BoardTextureUv(engine::Vector2 point);
 // A knife sprite: length in its own units and the share of it above the pivot (the tip end).
 constexpr float kWaveKnifeLength = 6.3f;
 constexpr float kWaveKnifeTipShare = 0.2f;

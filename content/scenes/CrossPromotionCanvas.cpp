@@ -7,6 +7,7 @@
 #include "CrossPromotion/CrossPromotionAdMenu.h"
 #include "CrossPromotion/GamelibManager.h"
 #include "content/art/PromoArt.h"
+#include "content/scenes/MoreGamesScreens.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
 #include "platform/engine/GameObject.h"
@@ -71,9 +72,10 @@ GameObject* BuildLayout(engine::Transform* parent, const Layout& l) {
     engine::Text* name = ui::PlainLabel(card->transform(), "Name", "", l.nameSize, l.namePos, 64);
     engine::Button* install = ui::IconButton(card->transform(), "InstallBtn", "promo/button", l.button, {0, l.buttonY});
     engine::Text* label = ui::PlainLabel(install->transform(), "Label", "", {l.button.x - 40, l.button.y - 40}, {0, 8}, 60);
-    engine::Button* close = ui::IconButton(card->transform(), "CloseBtn", "icon/close", {110, 110}, {});
-    ui::Pin(close->gameObject()->rectTransform(), {1, 1}, {-24, -24});
-    close->gameObject()->GetComponent<engine::Image>()->set_color(engine::Color(0.35f, 0.4f, 0.55f, 1));
+    // A round badge over the card's corner, clear of the video.
+    engine::Button* close = ui::IconButton(card->transform(), "CloseBtn", "ui/circle", {120, 120}, {});
+    ui::Pin(close->gameObject()->rectTransform(), {1, 1}, {40, 40});
+    ui::Picture(close->transform(), "Icon", "icon/close", {80, 80})->set_color(engine::Color(0.35f, 0.4f, 0.55f, 1));
 
     view->bgImage = engine::Ref<engine::Image>(bg);
     view->cardImage = engine::Ref<engine::Image>(card);
@@ -96,6 +98,8 @@ GameObject* BuildCrossPromotionCanvas() {
     if (!engine::SpriteRegistry::Has("promo/placeholder")) art::RegisterPromoArt();
     GameObject* canvas = ui::MakeCanvas("CrossProCanvas", 11);
     canvas->AddComponent<CrossProCanvas>();
+    // The more-games views lie under the promotion popups.
+    BuildMoreGamesViews(canvas->transform());
     auto* controller = canvas->AddComponent<CrossPromotionAd>();
     controller->bigAd = engine::Ref<GameObject>(BuildLayout(canvas->transform(), kBig));
     controller->smallAd = engine::Ref<GameObject>(BuildLayout(canvas->transform(), kSmall));

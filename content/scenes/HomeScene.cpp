@@ -1,9 +1,11 @@
-// Scene 1: the home screen's controller with a stand-in main menu and exit dialog, and the
-// popup layer on the first visit.
+// Scene 1: the home screen, the apple counter and the bottom bar over the background, the
+// exit dialog, and the popup layer on the first visit.
 #include <vector>
 
 #include "content/art/ArtLibrary.h"
+#include "content/art/HomeArt.h"
 #include "content/art/StartupArt.h"
+#include "content/scenes/HomeBuilders.h"
 #include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
@@ -11,6 +13,8 @@
 #include "core/menu/MenuControllerDdl.h"
 #include "core/menu/MenuTweening.h"
 #include "core/menu/TweenUI.h"
+#include "home/BottomBtn.h"
+#include "home/MainMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
@@ -22,21 +26,7 @@ namespace content {
 using engine::GameObject;
 using engine::Vector2;
 
-namespace {
-
-PlaceholderMainMenu* BuildMainMenu(engine::Transform* parent) {
-    engine::RectTransform* root = ui::Fill(parent, "MainMenu");
-    auto* menu = root->gameObject()->AddComponent<PlaceholderMainMenu>();
-    menu->_type = MenuType::Main;
-    ui::Picture(root, "Title", "startup/title", {900, 318}, {0, 520})->set_raycastTarget(false);
-    ui::Picture(root, "Knife", "game/knife_default", {90, 360}, {0, 60})->set_raycastTarget(false);
-    engine::Button* play = ui::TextButton(root, "PlayBtn", WordIDs::PlayID, {560, 190}, {0, -420});
-    menu->playBtn = engine::Ref<engine::Button>(play);
-    return menu;
-}
-
-}  // namespace
-
+// The panel pops in and fades out; the dialog closes once the fade has finished.
 void Animate(Menu* menu, engine::Transform* panel) {
     auto* tween = panel->gameObject()->AddComponent<TweenUI>();
     tween->_onEnable = {0.25f, 0, {0.7f, 0.7f, 1}, {1, 1, 1}, AnimationTypes::Scale, engine::Ease::OutBack, {}};
@@ -70,16 +60,24 @@ PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, Menu
 void BuildHomeScene() {
     RegisterBaseArt();
     RegisterStartupArt();
+    RegisterHomeArt();
     ui::MainCamera();
     if (!MenuControllerDdl::Instance()) BuildPopupLayer();
+    // The scene has its own apple counter, above the bar's screens.
+    if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->AppleSetActive(false);
 
-    GameObject* canvas = ui::MakeCanvas("Canvas", 1);
-    engine::Image* background = ui::Picture(canvas->transform(), "Background", "bg/gradient", {});
+    // The background lies under the popup layer, which shows the other tabs' screens while
+    // the scene canvas is raised above it with the bar.
+    GameObject* back = ui::MakeCanvas("BackgroundCanvas", 0);
+    engine::Image* background = ui::Picture(back->transform(), "Background", "bg/gradient", {});
     background->rectTransform()->Stretch();
     background->set_raycastTarget(false);
 
+    GameObject* canvas = ui::MakeCanvas("Canvas", BottomBtn::kHomeSortingOrder);
     std::vector<Menu*> menus;
     menus.push_back(BuildMainMenu(canvas->transform()));
+    BuildAppleCounter(canvas->transform(), "AppleCounter", {-30, -46});
+    BuildNavBar(canvas->transform());
     PlaceholderDialog* exit = BuildDialog(canvas->transform(), "ExitMenu", MenuType::Exit, WordIDs::QuitTitleID,
                                           WordIDs::AreyouSureID, WordIDs::YesID, WordIDs::NoID, false);
     exit->confirm = [] { engine::Device::RequestQuit(); };

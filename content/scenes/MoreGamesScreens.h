@@ -10,5 +10,7 @@ namespace content {
 // The "MoreGameItemNew" tile template.
 void RegisterMoreGamesTemplates();
 MoreGamesMenu* BuildMoreGamesMenu(engine::Transform* parent);
+// The category-style screen and its app dialog under a "MoreGames" switcher.
+void BuildMoreGamesViews(engine::Transform* parent);
 
 }  // namespace content

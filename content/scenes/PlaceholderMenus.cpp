@@ -1,17 +1,10 @@
 #include "content/scenes/PlaceholderMenus.h"
 
-#include "core/GameManager.h"
 #include "core/menu/MenuController.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "platform/engine/ui/Button.h"
 
 namespace content {
-
-void PlaceholderMainMenu::Start() {
-    OnButtonPressed(playBtn.get(), [] {
-        if (GameManager* manager = GameManager::Instance()) manager->LoadNormalMode();
-    });
-}
 
 void PlaceholderDialog::Start() {
     engine::Ref<PlaceholderDialog> self(this);

@@ -1,6 +1,5 @@
 #pragma once
-// Stand-in screens for the home scene until their own screens exist: a main menu whose Play
-// button starts the wave mode, and a one- or two-button dialog.
+// A stand-in dialog for screens that have no own one yet: one or two buttons.
 #include <functional>
 
 #include "core/Menu.h"
@@ -11,13 +10,6 @@ class Button;
 }
 
 namespace content {
-
-class PlaceholderMainMenu : public Menu {
-public:
-    engine::Ref<engine::Button> playBtn;
-
-    void Start() override;
-};
 
 // Closes itself on its controller (the popup layer or the scene's) from the close button;
 // the confirm button runs confirm first, when given.

@@ -1,6 +1,9 @@
-// The popup layer: banner space at the bottom, the apple button at the top right, the gift
-// display of apples just earned, and the popups kept across scenes.
+// The popup layer: banner space at the bottom, the home tabs' screens, the apple counter at
+// the top right, the gift display of apples just earned, and the popups kept across scenes.
+#include <vector>
+
 #include "CrossPromotion/MoreGamesMenu.h"
+#include "content/scenes/HomeBuilders.h"
 #include "content/scenes/MoreGamesScreens.h"
 #include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
@@ -8,6 +11,7 @@
 #include "content/scenes/WaveScreens.h"
 #include "content/ui/Overlays.h"
 #include "content/ui/UiKit.h"
+#include "home/AppleManager.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/localization/TextPro.h"
 #include "platform/engine/GameObject.h"
@@ -50,20 +54,6 @@ engine::RectTransform* BuildBanner(engine::Transform* parent) {
     return rect;
 }
 
-GameObject* BuildAppleButton(engine::Transform* parent) {
-    engine::Button* button = ui::IconButton(parent, "AppleBtn", "ui/panel_dark", {300, 110}, {});
-    ui::Pin(button->gameObject()->rectTransform(), {1, 1}, {-30, -40});
-    ui::Picture(button->transform(), "Icon", "icon/apple", {86, 86}, {-95, 0})->set_raycastTarget(false);
-    engine::Text* count = ui::PlainLabel(button->transform(), "Count", "0", {170, 90}, {40, 0}, 56);
-    auto* counter = button->gameObject()->AddComponent<AppleCounterLabel>();
-    counter->label = engine::Ref<engine::Text>(count);
-    // The apple shop; never the test grant of free apples.
-    button->onClick.AddListener([] {
-        if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->OpenMenu(MenuType::AppleShop);
-    });
-    return button->gameObject();
-}
-
 engine::Text* BuildGift(engine::Transform* parent, GameObject*& giftImage) {
     engine::Image* panel = ui::Panel(parent, "GiftImage", {720, 200}, {0, 360}, "ui/panel_dark", engine::Color::white());
     panel->set_raycastTarget(false);
@@ -80,7 +70,9 @@ GameObject* BuildPopupLayer() {
     RegisterGiftEffect();
     GameObject* canvas = ui::MakeCanvas("MenuControllerDdl", 10);
     engine::RectTransform* banner = BuildBanner(canvas->transform());
-    GameObject* appleBtn = BuildAppleButton(canvas->transform());
+    std::vector<Menu*> menus;
+    BuildHomePopups(canvas->transform(), menus);
+    GameObject* appleBtn = BuildAppleCounter(canvas->transform(), "AppleBtn", {-30, -40})->gameObject();
 
     PlaceholderDialog* noInternet =
         BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
@@ -99,8 +91,10 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    for (Menu* menu : {static_cast<Menu*>(noInternet), static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations, addPowerUp, pause})
-        layer->_menus.emplace_back(menu);
+    for (Menu* menu : {static_cast<Menu*>(noInternet), static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations,
+                       addPowerUp, pause})
+        menus.push_back(menu);
+    for (Menu* menu : menus) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
     layer->giftTxt = engine::Ref<TextPro>(giftTxt->gameObject()->GetComponent<TextPro>());
     layer->giftPrefab = engine::Prefab::Get(kGiftEffect);

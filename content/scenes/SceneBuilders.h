@@ -9,6 +9,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class Menu;
 
 namespace content {
 

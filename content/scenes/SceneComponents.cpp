@@ -1,15 +1,10 @@
 #include "content/scenes/SceneComponents.h"
 
-#include <string>
-
-#include "core/EventHandler.h"
-#include "core/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/tween/Shortcuts.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/Text.h"
 
 namespace content {
 
@@ -39,17 +34,6 @@ void MascotWalk::OnDisable() {
     engine::DOKill(rightLeg.get());
     engine::DOKill(knife.get());
     engine::DOKill(body.get());
-}
-
-void AppleCounterLabel::OnEnable() {
-    Refresh();
-    EventHandler::UpdateApple.Add(this, &AppleCounterLabel::Refresh);
-}
-
-void AppleCounterLabel::OnDisable() { EventHandler::UpdateApple.Remove(this); }
-
-void AppleCounterLabel::Refresh() {
-    if (label) label->set_text(std::to_string(GameManager::Apple()));
 }
 
 void GiftBurst::Start() {

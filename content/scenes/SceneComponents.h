@@ -1,13 +1,12 @@
 #pragma once
-// Small scene-only behaviours: the loading mascot's walk, the apple balance label and the
-// burst shown with earned apples.
+// Small scene-only behaviours: the loading mascot's walk and the burst shown with earned
+// apples.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {
-class Text;
 class Transform;
-}  // namespace engine
+}
 
 namespace content {
 
@@ -21,16 +20,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-};
-
-// Shows GameManager::Apple and follows every change of it.
-class AppleCounterLabel : public engine::Behaviour {
-public:
-    engine::Ref<engine::Text> label;
-
-    void OnEnable() override;
-    void OnDisable() override;
-    void Refresh();
 };
 
 // Grows, fades and removes itself.

@@ -68,15 +68,13 @@ GameObject* BreakEffect() {
     auto* breaking = root->AddComponent<BoardBreaking>();
     breaking->mat = material;
     breaking->strength = 7;
-    const float grow = kWaveBoardRadius / kBoardRadius;
     for (int i = 0; i < kBoardPieceCount; ++i) {
         GameObject* piece = GameObject::Create("Piece" + std::to_string(i), root->transform());
         auto* polygon = piece->AddComponent<engine::PolygonRenderer>();
         polygon->material = material;
-        for (engine::Vector2 v : BoardPieceOutline(i)) {
-            const engine::Vector2 p = v * grow;
+        for (engine::Vector2 p : BoardPieceOutline(i)) {
             polygon->points.push_back(p);
-            polygon->uvs.push_back({p.x / kWaveBoardSpriteSize + 0.5f, p.y / kWaveBoardSpriteSize + 0.5f});
+            polygon->uvs.push_back(BoardTextureUv(p));
         }
         auto* body = piece->AddComponent<engine::BreakPieceBody>();
         body->set_constraints(engine::RigidbodyConstraints::FreezeAll);

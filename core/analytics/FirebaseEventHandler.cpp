@@ -365,10 +365,12 @@ void FirebaseEventHandler::RewardedAdComplete(const engine::services::AdValue* v
 
 void FirebaseEventHandler::TrackAd(std::string_view adFormat, const engine::services::AdValue* v, std::string_view adUnitId,
                                    const engine::services::ResponseInfo* responseInfo) {
-    if (IsTestMode() || !v || adUnitId.empty() || !responseInfo || !IsServiceAvailable()) return;
+    if (IsTestMode() || !v || adUnitId.empty() || !responseInfo) return;
     try {
         const double value = Units(*v);
+        // Counted whatever the service's state: later "revenue" parameters report the whole sum.
         GameData::set_TotalRevenue(GameData::TotalRevenue() + value);
+        if (!IsServiceAvailable()) return;
         std::vector<Parameter> parameters{Parameter("ad_format", std::string(adFormat)), Parameter("value", value),
                                           Parameter("currency", v->currencyCode),
                                           Parameter("precision", static_cast<int>(v->precision)),

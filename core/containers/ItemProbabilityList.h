@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Contract.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 
@@ -32,7 +33,7 @@ public:
     // Refuses (with an error line) a weight outside 1..100.
     bool AddItem(T item, double probability) {
         if (!(probability >= 1 && probability <= 100)) {
-            engine::Log::Error("Probability must be between 1 and 100.");
+            ContractBroken("Probability must be between 1 and 100.");
             return false;
         }
         items_.emplace_back(std::move(item), probability);
@@ -42,7 +43,7 @@ public:
     // None (with an error line) when the list is empty.
     std::optional<T> GetRandomItem() {
         if (items_.empty()) {
-            engine::Log::Error("No items to choose from.");
+            ContractBroken("No items to choose from.");
             return std::nullopt;
         }
         double total = 0;

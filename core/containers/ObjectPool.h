@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Contract.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -94,8 +95,8 @@ private:
         if (!go) return nullptr;
         T* t = go->GetComponent<T>();
         if (!t) {
-            engine::Log::Errorf("[ObjectPool] The template \"{}\" has no component of the pooled kind.",
-                                state_->prefab.name());
+            ContractBroken(fmt::format("[ObjectPool] The template \"{}\" has no component of the pooled kind.",
+                                       state_->prefab.name()));
             engine::Destroy(go);
         }
         return t;

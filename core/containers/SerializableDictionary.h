@@ -37,14 +37,14 @@ public:
             lastError_ = fmt::format(
                 "There are {} keys and {} values after deserialization. Keys and values counts should be equal",
                 keys.size(), values.size());
-            engine::Log::Error(lastError_);
+            engine::Log::Warning(lastError_);
             return false;
         }
         for (size_t i = 0; i < keys.size(); ++i) {
             if (!this->Add(keys[i], values[i])) {
                 this->Clear();
                 lastError_ = fmt::format("The key at position {} repeats an earlier key after deserialization", i);
-                engine::Log::Error(lastError_);
+                engine::Log::Warning(lastError_);
                 return false;
             }
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/Contract.h"
 #include "core/timing/Delay.h"
 #include "core/localization/TextPro.h"
 #include "platform/engine/Device.h"
@@ -57,12 +58,16 @@ void LocalizationManager::JoinWorkers() {
 
 void LocalizationManager::OnTableParsed(AllAppTexts table) {
     _allAppTexts = std::move(table);
+    // A language chosen before the table arrived has an empty lookup; choosing it again later
+    // changes nothing, so it is filled now.
+    if (isReady()) {
+        FillTranslation();
+        RefreshAllLabels();
+    }
     std::optional<std::string> asset = engine::Resources::LoadData(kDataAsset);
     if (asset) _localizationData = LocalizationTable::ParseData(*asset);
-    if (!_localizationData) {
-        engine::Log::Error("Localization is not configured properly. Go to Tools->hLocalization->Localization for setup");
-        return;
-    }
+    TV_FAIL_IF(!_localizationData,
+               "Localization is not configured properly. Go to Tools->hLocalization->Localization for setup");
     engine::Dispatcher* mainThread = &engine::MainThread();
     engine::Ref<LocalizationManager> self(this);
     RunOnWorker([mainThread, self] {
@@ -121,7 +126,7 @@ void LocalizationManager::SetCurrentLanguage(SupportedLanguages language) {
         FillTranslation();
         RefreshAllLabels();
     } catch (const std::exception& e) {
-        engine::Log::Errorf("[LocalizationManager] SetCurrentLanguage failed: {}", e.what());
+        ContractBroken(fmt::format("[LocalizationManager] SetCurrentLanguage failed: {}", e.what()));
     }
 }
 

@@ -59,7 +59,7 @@ AllAppTexts Parse(std::string_view text) {
     try {
         root = Json::parse(text);
     } catch (const std::exception& e) {
-        engine::Log::Errorf("[LocalizationManager] Failed to parse JSON: {}", e.what());
+        engine::Log::Warningf("[LocalizationManager] Failed to parse JSON: {}", e.what());
         return table;
     }
     if (!root.is_object()) return table;

@@ -2,6 +2,7 @@
 
 #include "core/localization/Language.h"
 #include "core/localization/LanguageNames.h"
+#include "core/localization/LocalizationManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
 
@@ -33,6 +34,10 @@ engine::Text* TextPro::label() {
 void TextPro::Refresh() {
     engine::Text* text = label();
     if (!text) return;
+    // Until the table and the language are in there is nothing to show; choosing the
+    // language refreshes every label.
+    LocalizationManager* words = LocalizationManager::Instance();
+    if (!words || !words->isReady()) return;
     text->set_text(isWithNumber ? Language::GetText(wordID, _numbers) : Language::GetText(wordID));
     // Lets the label pick the face of the language (Japanese and Korean share characters).
     text->set_languageHint(std::string(LanguageName(Language::CurrentLanguage())));

@@ -1,14 +1,12 @@
 #include "core/menu/LevelLoader.h"
 
-#include "platform/engine/Log.h"
+#include "core/Contract.h"
 #include "platform/engine/Scene.h"
 
 void LevelLoader::LoadLevel(int levelIndex) {
-    if (levelIndex < 0 || levelIndex >= engine::SceneManager::sceneCountInBuildSettings() ||
-        !engine::SceneManager::IsRegistered(levelIndex)) {
-        engine::Log::Warning("LEVELLOADER LoadLevel Error: invalid scene specified");
-        return;
-    }
+    TV_FAIL_IF(levelIndex < 0 || levelIndex >= engine::SceneManager::sceneCountInBuildSettings() ||
+                   !engine::SceneManager::IsRegistered(levelIndex),
+               "LEVELLOADER LoadLevel Error: invalid scene specified");
     engine::SceneManager::LoadScene(levelIndex);
 }
 

@@ -10,6 +10,7 @@
 #include "core/ui/LoadingPanel.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/ServiceHooks.h"
+#include "home/MainMenu.h"
 #include "platform/engine/ui/Input.h"
 
 namespace {
@@ -19,11 +20,7 @@ void InterstitialAfterClosedMenu() {
 }
 
 void RefreshDailyRewardDot() {
-    if (ServiceHooks::refreshDailyRewardDot) {
-        ServiceHooks::refreshDailyRewardDot();
-        return;
-    }
-    EventHandler::InvokeUpdateDot();
+    if (MainMenu* home = MainMenu::Instance()) home->UpdateDailyRewardDot();
 }
 
 bool WaitingOverlayShows() {
@@ -76,11 +73,7 @@ bool MenuController::HandlePopupBack(MenuType popup) {
             RefreshDailyRewardDot();
             return true;
         case MenuType::IAP:
-            if (ServiceHooks::closeStoreMenu) {
-                ServiceHooks::closeStoreMenu();
-            } else {
-                popups->CloseMenu(true);
-            }
+            popups->CloseMenu(true);
             return true;
         case MenuType::MoreGames:
             popups->CloseMenu(true);

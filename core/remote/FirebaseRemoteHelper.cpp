@@ -46,17 +46,22 @@ bool TakePositive(int value, int& target) {
     return true;
 }
 
-std::string InAppAppleData() { return Json::array({60, 150, 250, 500, 1000, 2000}).dump(); }
+std::string InAppAppleData() { return Json(FirebaseRemoteHelper::InAppAppleAmounts()).dump(); }
 
 std::string InAppNewWaves() {
     RcNewWave wave;
-    wave.DifficultyStartFrom.Set("medium", 6);
-    wave.DifficultyStartFrom.Set("hard", 9);
-    wave.DifficultyStartFrom.Set("veryHard", 12);
+    wave.DifficultyStartFrom.Set(kDifficultyNames[Difficulty::Medium], 6);
+    wave.DifficultyStartFrom.Set(kDifficultyNames[Difficulty::Hard], 9);
+    wave.DifficultyStartFrom.Set(kDifficultyNames[Difficulty::VeryHard], 12);
     return Json(wave).dump();
 }
 
 }  // namespace
+
+const std::vector<int>& FirebaseRemoteHelper::InAppAppleAmounts() {
+    static const std::vector<int> amounts{60, 150, 250, 500, 1000, 2000};
+    return amounts;
+}
 
 std::vector<std::pair<std::string, ConfigDefault>> FirebaseRemoteHelper::InAppDefaults() {
     std::vector<std::pair<std::string, ConfigDefault>> d;

@@ -40,6 +40,8 @@ public:
 
     // The 18 in-app defaults, in registration order.
     static std::vector<std::pair<std::string, engine::services::ConfigDefault>> InAppDefaults();
+    // The apples each apple-shop row pays, as the in-app default of "torvane_apple_data".
+    static const std::vector<int>& InAppAppleAmounts();
     // The remote rating list; JSON null reads as an empty list. Throws on anything else.
     static std::vector<int> RatingList(std::string_view text);
     // Why a remote board-level table may not replace the stored one; empty when it may.

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 
+#include "core/Contract.h"
 #include "platform/engine/JsonInput.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -32,10 +33,7 @@ void ReadValue(const Json& j, const char* name, T& target) {
 }  // namespace
 
 int RcScriptable::Apply(const Json& asset) {
-    if (!asset.is_object()) {
-        engine::Log::Error("[RcScriptable] The asset is not a JSON object; nothing applied.");
-        return 1;
-    }
+    TV_FAIL_IF(!asset.is_object(), "[RcScriptable] The asset is not a JSON object; nothing applied.", 1);
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"ratingArray", [&] { JsonRead::Field(asset, "ratingArray", ratingArray); }},
         {"entryInterstitial", [&] { ReadValue(asset, "entryInterstitial", entryInterstitial); }},
@@ -77,7 +75,7 @@ int RcScriptable::Apply(const Json& asset) {
             step();
         } catch (const std::exception& e) {
             ++refused;
-            engine::Log::Errorf("[RcScriptable] Field \"{}\" kept its value: {}", name, e.what());
+            ContractBroken(fmt::format("[RcScriptable] Field \"{}\" kept its value: {}", name, e.what()));
         }
     }
     return refused;
@@ -92,7 +90,7 @@ std::shared_ptr<RcScriptable> RcScriptable::LoadShipped() {
     }
     const Json document = engine::JsonInput::Parse<Json>(*text, "The shipped RcScriptable asset");
     if (document.is_discarded()) {
-        engine::Log::Error("[RcScriptable] The shipped asset is not valid JSON; the built-in defaults are used.");
+        ContractBroken("[RcScriptable] The shipped asset is not valid JSON; the built-in defaults are used.");
         return asset;
     }
     asset->Apply(document);

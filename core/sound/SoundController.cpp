@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/Contract.h"
 #include "core/GameData.h"
 #include "core/sound/Vibration.h"
 #include "platform/engine/Log.h"
@@ -78,10 +79,7 @@ engine::AudioClipPtr SoundController::GetClip(AudioType type) const {
 }
 
 void SoundController::PlayBackgroundMusic(engine::AudioClipPtr clip) {
-    if (!clip) {
-        engine::Log::Error("Music clip does not exist");
-        return;
-    }
+    TV_FAIL_IF(!clip, "Music clip does not exist");
     engine::AudioMixer& mixer = engine::Audio();
     mixer.StopMusic();
     mixer.PlayMusic(clip, musicVolume);

@@ -114,7 +114,7 @@ engine::Routine Loading::InitFirebaseCoroutine() {
     co_await engine::Seconds(0.2);
     auto task = engine::services::FirebaseApp::Instance().CheckAndFixDependenciesAsync();
     while (!task.IsCompleted()) co_await engine::NextFrame();
-    if (task.IsFaulted()) engine::Log::Error("Firebase init failed: " + task.Error().message);
+    if (task.IsFaulted()) engine::Log::Warning("Firebase init failed: " + task.Error().message);
     try {
         engine::services::Analytics::Instance().SetAnalyticsCollectionEnabled(true);
     } catch (const std::exception& e) {

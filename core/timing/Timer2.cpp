@@ -47,6 +47,7 @@ float Timer2::InverseProgress() const {
 }
 
 engine::Routine Timer2::Run(std::shared_ptr<Timer2> self, unsigned generation) {
+    const RunEnd end{self.get(), generation};
     while (self->running_ && self->generation_ == generation) {
         if (!self->paused_) {
             self->elapsed_ += self->useScaledTime_ ? engine::Time::deltaTime() : engine::Time::unscaledDeltaTime();

@@ -40,6 +40,15 @@ public:
     Timer2(engine::Behaviour* host, float duration, bool useScaledTime);
 
 private:
+    // Ends a run however its routine ends, also when it dies with a hidden or destroyed host:
+    // otherwise the timer would read as running for ever and refuse every later start.
+    struct RunEnd {
+        Timer2* timer;
+        unsigned generation;
+        ~RunEnd() {
+            if (timer->generation_ == generation) timer->running_ = false;
+        }
+    };
     static engine::Routine Run(std::shared_ptr<Timer2> self, unsigned generation);
 
     engine::Ref<engine::Behaviour> host_;

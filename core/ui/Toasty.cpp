@@ -1,5 +1,6 @@
 #include "core/ui/Toasty.h"
 
+#include "core/Contract.h"
 #include "core/SceneInstance.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -62,7 +63,7 @@ void Toasty::Present(const AToasty& item) {
     if (_bgImage && index < sprites.size()) {
         _bgImage->set_sprite(sprites[index]);
     } else if (_bgImage) {
-        engine::Log::Warningf("[Toasty] No background picture {}", static_cast<int>(item.bg));
+        ContractBroken(fmt::format("[Toasty] No background picture {}", static_cast<int>(item.bg)));
     }
     if (engine::GameObject* panel = Panel()) panel->SetActive(true);
 }

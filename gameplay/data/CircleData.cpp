@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/Contract.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
 #include "core/JsonRead.h"
@@ -14,7 +15,7 @@ using JsonRead::Json;
 
 namespace {
 
-constexpr std::array<const char*, CircleData::kDifficultyCount> kListNames = {"easy", "medium", "hard", "veryHard"};
+constexpr const auto& kListNames = kDifficultyNames;
 
 void AtMost(size_t count, size_t limit, const char* what) {
     if (count > limit) JsonRead::Fail(what, "at most " + std::to_string(limit) + " entries");
@@ -143,7 +144,7 @@ std::shared_ptr<const CircleData> CircleData::BuiltIn() {
     static const std::shared_ptr<const CircleData> table = [] {
         const std::optional<std::string> text = engine::Resources::LoadText(kCircleLevelsResource);
         std::optional<CircleData> parsed = text ? Parse(*text) : std::nullopt;
-        if (!parsed) engine::Log::Error("[CircleData] The built-in board levels could not be read.");
+        if (!parsed) ContractBroken("[CircleData] The built-in board levels could not be read.");
         return std::make_shared<const CircleData>(parsed.value_or(CircleData{}));
     }();
     return table;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameConstants.h"
+
 class CircleRotation {
 public:
     float time = 0;      // seconds the step lasts
@@ -26,7 +28,7 @@ public:
 
 class CircleData {
 public:
-    static constexpr int kDifficultyCount = 4;
+    static constexpr int kDifficultyCount = Difficulty::Count;
     // What one board can hold and play (the built-in table stays far below): a level or a
     // list beyond these does not validate, so a remote table carrying one is refused.
     static constexpr size_t kMaxStuckKnives = 24;

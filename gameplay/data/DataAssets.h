@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Contract.h"
 #include "core/JsonRead.h"
 #include "gameplay/data/CircleType.h"
 #include "platform/engine/Log.h"
@@ -26,7 +27,7 @@ std::shared_ptr<const T> Shipped(const char* assetName) {
     if (!instance) {
         const auto text = engine::Resources::LoadData(assetName);
         instance = text ? T::FromJson(*text) : nullptr;
-        if (!instance) engine::Log::Errorf("[{}] The asset could not be read.", assetName);
+        if (!instance) ContractBroken(fmt::format("[{}] The asset could not be read.", assetName));
     }
     return instance;
 }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "core/Contract.h"
 #include "core/timing/Delay.h"
 #include "core/EventHandler.h"
 #include "core/analytics/FirebaseEventHandler.h"
@@ -205,11 +206,11 @@ GameObject* GamePlayManager::LevelBoard(int d) {
 GameObject* GamePlayManager::StartWaveBoard(int s, int wave) {
     const RcNewWave& record = _gameManager->newWave;
     int m = 1;
-    if (wave > Threshold(record, "veryHard")) {
+    if (wave > Threshold(record, kDifficultyNames[Difficulty::VeryHard])) {
         m = 4;
-    } else if (wave > Threshold(record, "hard")) {
+    } else if (wave > Threshold(record, kDifficultyNames[Difficulty::Hard])) {
         m = 3;
-    } else if (wave > Threshold(record, "medium")) {
+    } else if (wave > Threshold(record, kDifficultyNames[Difficulty::Medium])) {
         m = 2;
     }
     const Waves* picked = SelectWave(std::min(s, m));
@@ -287,10 +288,7 @@ void GamePlayManager::SpawnCircle() {
         board = BoardByRules(s, wave);
     }
     if (!board) board = LevelBoard(0);
-    if (!board) {
-        engine::Log::Error("[GamePlayManager] No board could be made for this stage.");
-        return;
-    }
+    TV_FAIL_IF(!board, "[GamePlayManager] No board could be made for this stage.");
     PlaceBoard(board);
 }
 
@@ -327,7 +325,7 @@ engine::Routine GamePlayManager::GenerateKnife() {
     GameObject* go = engine::Instantiate(prefab, point->TransformPoint({0, -kKnifeDrop, 0}), 0, point);
     Knife* knife = go ? go->GetComponent<Knife>() : nullptr;
     if (!knife) {
-        engine::Log::Error("[GamePlayManager] The knife template has no knife.");
+        ContractBroken("[GamePlayManager] The knife template has no knife.");
         co_return;
     }
     engine::Transform* t = go->transform();
@@ -413,11 +411,9 @@ void GamePlayManager::GameOver() {
     GameManager* manager = gameplay::Manager();
     if (manager) manager->isGameOver = true;
     const bool newScreen = manager && manager->rcScriptable && manager->rcScriptable->newReviveScreen;
-    if (MenuController* menus = MenuController::Instance()) {
-        menus->OpenMenu(newScreen ? MenuType::Revive2 : MenuType::Revive);
-    } else {
-        engine::Log::Warning("[GamePlayManager] No menu controller to offer a revive.");
-    }
+    MenuController* menus = MenuController::Instance();
+    TV_FAIL_IF(!menus, "[GamePlayManager] No menu controller to offer a revive.");
+    menus->OpenMenu(newScreen ? MenuType::Revive2 : MenuType::Revive);
 }
 
 void GamePlayManager::Revive() {
@@ -467,11 +463,9 @@ void GamePlayManager::ShowKnifeUnlockAndGameOver() {
 void GamePlayManager::OpenGameOverMenu() {
     const GameManager* manager = gameplay::Manager();
     const bool failedScreen = manager && manager->rcScriptable && manager->rcScriptable->waveFailedScreen;
-    if (MenuController* menus = MenuController::Instance()) {
-        menus->OpenMenu(failedScreen ? MenuType::GameOver2 : MenuType::GameOver);
-    } else {
-        engine::Log::Warning("[GamePlayManager] No menu controller for the game-over screen.");
-    }
+    MenuController* menus = MenuController::Instance();
+    TV_FAIL_IF(!menus, "[GamePlayManager] No menu controller for the game-over screen.");
+    menus->OpenMenu(failedScreen ? MenuType::GameOver2 : MenuType::GameOver);
 }
 
 // ---- labels ----

@@ -133,8 +133,9 @@ void Engine::SetApplicationFocus(bool focused) {
 
 void Engine::Quit() {
     if (quitting_) return;
-    ForEachBehaviour([](Component* c) { c->OnApplicationQuit(); });
+    // Set first: a quit handler asking for a manager must not build a new one.
     quitting_ = true;
+    ForEachBehaviour([](Component* c) { c->OnApplicationQuit(); });
     for (GameObject* go : Roots()) DestroyNow(go);
     ProcessDestroys();
     FreeDead();

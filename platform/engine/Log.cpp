@@ -110,6 +110,8 @@ void Log::StopCapture() {
     s.capturing.store(false, std::memory_order_release);
 }
 
+bool Log::IsCapturing() { return State().capturing.load(std::memory_order_acquire); }
+
 std::vector<LogLine> Log::Captured() {
     LogState& s = State();
     std::lock_guard lock(s.captureMutex);

@@ -35,6 +35,7 @@ public:
     // Test support: while capturing, every line is also kept in memory.
     static void StartCapture();
     static void StopCapture();
+    static bool IsCapturing();
     static std::vector<LogLine> Captured();
     static bool Contains(std::string_view fragment);
     static void ClearCaptured();

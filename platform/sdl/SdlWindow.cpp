@@ -40,6 +40,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
         error = std::string("video could not start: ") + SDL_GetError();
         return nullptr;
     }
+    // The first click on an unfocused window is a tap like any other (the player's first throw).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           std::max(1, options.width), std::max(1, options.height), flags);
@@ -137,13 +139,13 @@ void SdlWindow::PumpEvents(std::vector<InputEvent>& out) {
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(InputEvent::Simple(InputEvent::FocusGained)); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(InputEvent::Simple(InputEvent::FocusLost)); break;
+                    // Only minimizing counts as leaving the app: window managers hide and show
+                    // a new window while they frame it, which would pause every launch.
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
                         if (!background_) out.push_back(InputEvent::Simple(InputEvent::Background));
                         background_ = true;
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_MAXIMIZED:
                         if (background_) out.push_back(InputEvent::Simple(InputEvent::Foreground));
                         background_ = false;

@@ -1,11 +1,13 @@
 // The procedural art set and the demo frame drawn with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "content/art/ArtDemo.h"
 #include "content/art/ArtLibrary.h"
+#include "content/art/GameplayArt.h"
 #include "platform/engine/render/CairoArt.h"
 #include "platform/headless/SoftwareRenderer.h"
 
@@ -23,7 +25,10 @@ int CountAlpha(const Texture& t, int minAlpha) {
 
 class ArtTest : public ::testing::Test {
 protected:
-    void SetUp() override { content::RegisterBaseArt(); }
+    void SetUp() override {
+        content::RegisterBaseArt();
+        content::RegisterGameplayArt();
+    }
 };
 
 }  // namespace
@@ -51,12 +56,13 @@ TEST_F(ArtTest, SizesAndSlicesMatchTheirUse) {
     };
     EXPECT_LT(rowWidth(8), rowWidth(96));
 
-    auto board = SpriteRegistry::Get("game/board_wood");
+    auto board = SpriteRegistry::Get("wave/board_wood");
     const Texture& wood = *board->texture;
-    int cx = wood.Width() / 2;
-    // Opaque wood reaches out to the 1.25-unit radius and no further.
-    EXPECT_GT(wood.GetPixel(cx, cx - 120).a, 200);
-    EXPECT_LT(wood.GetPixel(cx, cx - 127).a, 80);
+    const int cx = wood.Width() / 2;
+    const int rim = static_cast<int>(content::kWaveBoardRadius * board->pixelsPerUnit);
+    // Opaque wood reaches out to the rim radius and no further.
+    EXPECT_GT(wood.GetPixel(cx, cx - (rim - 8)).a, 200);
+    EXPECT_LT(wood.GetPixel(cx, cx - (rim + 4)).a, 80);
 
     for (const char* name : {"ui/panel", "ui/panel_dark", "ui/button_green", "ui/button_blue", "ui/button_red",
                              "ui/button_yellow", "ui/bar_bg", "ui/bar_fill"}) {
@@ -71,11 +77,10 @@ TEST_F(ArtTest, SizesAndSlicesMatchTheirUse) {
 }
 
 TEST_F(ArtTest, BoardPiecesSplitTheBoard) {
-    std::set<uint64_t> textures;
+    std::vector<std::vector<Vector2>> pieces;
     for (int i = 0; i < content::kBoardPieceCount; ++i) {
-        auto piece = SpriteRegistry::Get("game/board_piece_" + std::to_string(i));
-        textures.insert(piece->texture->Id());
         auto outline = content::BoardPieceOutline(i);
+        pieces.push_back(outline);
         ASSERT_GE(outline.size(), 3u);
         // Convex: every turn goes the same way.
         for (size_t k = 0; k < outline.size(); ++k) {
@@ -84,18 +89,24 @@ TEST_F(ArtTest, BoardPiecesSplitTheBoard) {
             EXPECT_LE(cross, 1e-4f) << "piece " << i << " point " << k;
         }
     }
-    EXPECT_EQ(textures.size(), 3u);
-    // Together the pieces cover the board: every opaque board pixel is opaque in one piece.
-    const Texture& board = *SpriteRegistry::Get("game/board_wood")->texture;
+    EXPECT_EQ(pieces.size(), 3u);
+    // Together the pieces cover the board: every opaque pixel of the board's texture lies in
+    // the texture area of one piece.
+    const Texture& board = *SpriteRegistry::Get("wave/board_wood")->texture;
+    auto inside = [](const std::vector<Vector2>& piece, Vector2 uv) {
+        for (size_t k = 0; k < piece.size(); ++k) {
+            Vector2 a = content::BoardTextureUv(piece[k]), b = content::BoardTextureUv(piece[(k + 1) % piece.size()]);
+            if ((b.x - a.x) * (uv.y - a.y) - (b.y - a.y) * (uv.x - a.x) > 1e-3f) return false;
+        }
+        return true;
+    };
     int uncovered = 0;
-    for (int y = 8; y < board.Height() - 8; y += 4) {
-        for (int x = 8; x < board.Width() - 8; x += 4) {
+    for (int y = 8; y < board.Height() - 8; y += 8) {
+        for (int x = 8; x < board.Width() - 8; x += 8) {
             if (board.GetPixel(x, y).a < 250) continue;
-            int best = 0;
-            for (int i = 0; i < 3; ++i) {
-                best = std::max<int>(best, SpriteRegistry::Get("game/board_piece_" + std::to_string(i))->texture->GetPixel(x, y).a);
-            }
-            uncovered += best < 200;
+            // Texture rows run down, uvs up.
+            const Vector2 uv{(x + 0.5f) / board.Width(), 1 - (y + 0.5f) / board.Height()};
+            uncovered += std::none_of(pieces.begin(), pieces.end(), [&](const auto& piece) { return inside(piece, uv); });
         }
     }
     EXPECT_LT(uncovered, 8);

@@ -17,14 +17,15 @@ AudioClipPtr Constant(const char* name, float value, size_t count) {
     return std::make_shared<AudioClip>(name, std::vector<float>(count, value));
 }
 
-// Left channel of frames stereo frames; checks the right one matches.
+// Left channel of frames stereo frames, before the headroom (these sums stay below the
+// limiter's knee); checks the right one matches.
 std::vector<float> MixLeft(AudioMixer& mixer, int frames) {
     std::vector<float> stereo(static_cast<size_t>(frames) * 2, 99.0f);
     mixer.Mix(stereo.data(), frames);
     std::vector<float> left;
     for (int i = 0; i < frames; ++i) {
         EXPECT_EQ(stereo[2 * i], stereo[2 * i + 1]);
-        left.push_back(stereo[2 * i]);
+        left.push_back(stereo[2 * i] / AudioMixer::kHeadroom);
     }
     return left;
 }
@@ -45,15 +46,44 @@ TEST(AudioMixerTest, OneShotsSumWithTheirVolumesAndEnd) {
     mixer.PlayOneShot(Constant("c", 0.8f, 10), 1.0f);
     mixer.PlayOneShot(Constant("d", 0.8f, 10), 1.0f);
     EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 0.8f);
-    // Full scale is clipped, never wrapped.
+    // Beyond full scale the sum is squeezed below it, never clipped or wrapped.
     mixer.SetMasterVolume(1);
-    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 1.0f);
+    const float loud = MixLeft(mixer, 1)[0] * AudioMixer::kHeadroom;
+    EXPECT_GT(loud, AudioMixer::kLimiterKnee);
+    EXPECT_LT(loud, 1.0f);
 
     const auto requests = mixer.Requests();
     ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[0].clip, "a");
     EXPECT_FLOAT_EQ(requests[0].volume, 0.5f);
     EXPECT_EQ(requests[3].kind, AudioRequest::Kind::OneShot);
+}
+
+// The limiter is linear to the knee, rises without a step or a fall beyond it, and stays
+// inside full scale whatever comes in.
+TEST(AudioMixerTest, TheLimiterBendsSmoothlyAndNeverReachesFullScale) {
+    for (const float x : {0.0f, 0.3f, -0.5f, AudioMixer::kLimiterKnee}) EXPECT_FLOAT_EQ(AudioMixer::Limit(x), x);
+    float previous = 0;
+    for (float x = 0; x < 20; x += 0.01f) {
+        const float y = AudioMixer::Limit(x);
+        ASSERT_GE(y, previous) << x;
+        ASSERT_LE(y - previous, 0.0101f) << x;  // never steeper than the linear part
+        ASSERT_LT(y, 1.0f) << x;
+        EXPECT_FLOAT_EQ(AudioMixer::Limit(-x), -y);
+        previous = y;
+    }
+}
+
+TEST(AudioMixerTest, PausedMixIsSilentAndResumesWhereItStopped) {
+    AudioMixer mixer;
+    std::vector<float> ramp(10);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.01f * static_cast<float>(i);
+    mixer.PlayMusic(std::make_shared<AudioClip>("ramp", ramp), 1, false);
+    EXPECT_FLOAT_EQ(MixLeft(mixer, 3)[2], 0.02f);
+    mixer.SetPaused(true);
+    EXPECT_EQ(MixLeft(mixer, 4), std::vector<float>(4, 0.0f));
+    mixer.SetPaused(false);
+    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 0.03f);
 }
 
 TEST(AudioMixerTest, VoiceCapDropsTheOldest) {
@@ -127,7 +157,7 @@ TEST(AudioOutputTest, NullOutputCountsAndMixesOnlyWhenPulled) {
     mixer.PlayOneShot(Constant("shot", 0.25f, 3));
     const std::vector<float> out = output.Pull(4);
     ASSERT_EQ(out.size(), 8u);
-    EXPECT_FLOAT_EQ(out[0], 0.25f);
+    EXPECT_FLOAT_EQ(out[0], 0.25f * AudioMixer::kHeadroom);
     EXPECT_FLOAT_EQ(out[6], 0.0f);
     output.Stop();
     EXPECT_EQ(output.startRequests(), 1);

@@ -21,6 +21,8 @@
 #define TV_LSAN_ENABLE()
 #endif
 
+#include <SDL2/SDL.h>
+
 #include "content/art/ArtDemo.h"
 #include "platform/engine/render/CairoArt.h"
 #include "platform/engine/render/DrawList.h"
@@ -78,6 +80,12 @@ static bool PrepareDisplay(std::string& why) {
     return false;
 }
 
+static std::unique_ptr<SdlWindow> HiddenWindow(std::string& why) {
+    SdlWindow::Options options;
+    options.hidden = true;
+    return SdlWindow::Create(options, why);
+}
+
 TEST(SdlWindowTest, DrawsAndReadsBackAFrame) {
     std::string why;
     if (!PrepareDisplay(why)) GTEST_SKIP() << why;
@@ -123,6 +131,39 @@ TEST(SdlWindowTest, DrawsAndReadsBackAFrame) {
     TV_LSAN_ENABLE();
 }
 
+// Window events as the window manager sends them: framing a new window hides and shows it
+// (no pause), minimizing and restoring leave and return to the app. A click that focuses the
+// window also reaches the game.
+TEST(SdlWindowTest, OnlyMinimizingLeavesTheAppAndFocusClicksGoThrough) {
+    std::string why;
+    if (!PrepareDisplay(why)) GTEST_SKIP() << why;
+    auto window = HiddenWindow(why);
+    ASSERT_NE(window, nullptr) << why;
+    std::vector<InputEvent> drained;
+    window->PumpEvents(drained);
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH), "1");
+
+    const auto send = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    for (Uint8 what : {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN,
+                       SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN}) {
+        send(what);
+    }
+    std::vector<InputEvent> events;
+    window->PumpEvents(events);
+    std::vector<InputEvent::Type> states;
+    for (const InputEvent& e : events) {
+        if (e.type == InputEvent::Background || e.type == InputEvent::Foreground) states.push_back(e.type);
+    }
+    EXPECT_EQ(states, (std::vector<InputEvent::Type>{InputEvent::Background, InputEvent::Foreground}));
+    window.reset();
+    TV_LSAN_ENABLE();
+}
+
 namespace {
 
 struct PictureDifference {
@@ -152,9 +193,7 @@ PictureDifference Compare(const Texture& a, const Texture& b) {
 TEST(SdlWindowTest, WindowAndHeadlessDrawTheSamePicture) {
     std::string why;
     if (!PrepareDisplay(why)) GTEST_SKIP() << why;
-    SdlWindow::Options options;
-    options.hidden = true;
-    auto window = SdlWindow::Create(options, why);
+    auto window = HiddenWindow(why);
     ASSERT_NE(window, nullptr) << why;
     auto sdl = SdlRenderer::Create(*window, false, why);
     ASSERT_NE(sdl, nullptr) << why;

@@ -226,7 +226,7 @@ TEST_F(AnalyticsTest, TestModeSkipsTheGatedSendsOnly) {
     }
 }
 
-TEST_F(AnalyticsTest, WithoutTheServiceNothingIsSentButCountersAreKept) {
+TEST_F(AnalyticsTest, WithoutTheServiceNothingIsSentButCountersAndRevenueAreKept) {
     Start();  // no dependency check answered
     const AdValue paid{1'000'000, "USD", engine::services::AdPrecision::Estimated};
     ResponseInfo response;
@@ -237,7 +237,7 @@ TEST_F(AnalyticsTest, WithoutTheServiceNothingIsSentButCountersAreKept) {
     handler->TrackAd("RewardAd", &paid, "unit-r", &response);
     handler->FirebaseScreenEvent("Home", "HomeMenu");
     EXPECT_TRUE(Analytics::Instance().Events().empty());
-    EXPECT_EQ(GameData::TotalRevenue(), 0.0);
+    EXPECT_EQ(GameData::TotalRevenue(), 1.0);
     const auto stored = JsonRead::Parse<FirebaseEventHandler::AnalyticPref>(engine::PlayerPrefs::GetString("AnalyticsEvents"));
     EXPECT_EQ(stored.sessionCount, 1);
     EXPECT_EQ(stored.hMTChDenseForest, 2);

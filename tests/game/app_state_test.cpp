@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/render/InputEvent.h"
 #include "platform/services/AppState.h"
 #include "tests/support/Harness.h"
@@ -29,11 +31,15 @@ TEST(AppState, MinimizingAndRestoringPauseTheGameAndRaiseTheAppState) {
     h.StepFrames(2);
 
     h.host().HandleInput(InputEvent::Simple(InputEvent::Background));
+    const double before = engine::Time::time();
     h.StepFrames(3);
+    EXPECT_EQ(engine::Time::time(), before);  // no game time passes while minimized
+    EXPECT_TRUE(engine::Audio().IsPaused());
     h.host().HandleInput(InputEvent::Simple(InputEvent::Foreground));
     h.StepFrames(3);
 
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(engine::Audio().IsPaused());
     EXPECT_EQ(states, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
     AppStateNotifier::Instance().AppStateChanged.RemoveListener(id);
 }

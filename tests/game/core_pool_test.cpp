@@ -100,6 +100,7 @@ TEST_F(Pools, ACopyOutlivingItsPoolIsHarmless) {
 }
 
 TEST_F(Pools, WeightsOutsideOneToHundredAreRefused) {
+    test_support::ExpectErrorLine("Probability must be between 1 and 100.");
     ItemProbabilityList<std::string> list(7);
     const std::pair<double, bool> cases[] = {{0.5, false}, {101, false}, {1, true}, {100, true}, {-3, false}};
     for (auto [weight, accepted] : cases) EXPECT_EQ(list.AddItem("x", weight), accepted) << weight;
@@ -108,6 +109,7 @@ TEST_F(Pools, WeightsOutsideOneToHundredAreRefused) {
 }
 
 TEST_F(Pools, WeightedPicks) {
+    test_support::ExpectErrorLine("No items to choose from.");
     ItemProbabilityList<std::string> empty(1);
     EXPECT_FALSE(empty.GetRandomItem().has_value());
     EXPECT_TRUE(engine::Log::Contains("No items to choose from."));

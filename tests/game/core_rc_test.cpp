@@ -109,6 +109,8 @@ TEST_F(RemoteRecords, AFreshAssetHoldsTheConstructorDefaults) {
 }
 
 TEST_F(RemoteRecords, ABadAssetFieldKeepsItsDefaultAndTheRestApplies) {
+    test_support::ExpectErrorLine("Field \"reviveTime\" kept its value");
+    test_support::ExpectErrorLine("The shipped asset is not valid JSON");
     UseAssets(R"({"reviveTime": "ten", "reviveApple": 55, "spin": {"startFrom": 2, "unlockAt": 4},
                   "rewardProbability": {"knife": 30, "apple": 70}})");
     const auto asset = RcScriptable::LoadShipped();

@@ -72,14 +72,17 @@ TEST_F(Singletons, ASceneCopyIsFoundBeforeAnythingIsCreated) {
     EXPECT_EQ(TestManager::Instance(), placed);
 }
 
-// Asks for a manager while the application quits, after the manager heard of it.
+// Asks for managers while the application quits: one that heard of it already, and one that
+// never existed (nothing may build it now).
 class QuitProbe : public engine::Behaviour {
 public:
     static inline bool asked = false;
     static inline TestManager* answer = nullptr;
+    static inline LocalManager* unseen = nullptr;
     void OnApplicationQuit() override {
         asked = true;
         answer = TestManager::Instance();
+        unseen = LocalManager::Instance();
     }
 };
 
@@ -90,6 +93,7 @@ TEST_F(Singletons, NothingIsCreatedOnceTheApplicationQuits) {
     eng.Quit();
     EXPECT_TRUE(QuitProbe::asked);
     EXPECT_EQ(QuitProbe::answer, nullptr);
+    EXPECT_EQ(QuitProbe::unseen, nullptr);
     EXPECT_EQ(TestManager::Instance(), nullptr);
     EXPECT_EQ(TestManager::FindInstance(), nullptr);
     EXPECT_EQ(eng.liveObjectCount(), 0u);

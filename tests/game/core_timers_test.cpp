@@ -246,6 +246,22 @@ TEST_F(Timers, Timer2ClearedFromOutsideEndsWithoutCompletion) {
     EXPECT_FALSE(timer->IsCompleted());
 }
 
+TEST_F(Timers, Timer2WhoseHostIsHiddenStopsAndCanStartAgain) {
+    Host* host = MakeHost();
+    int completes = 0;
+    auto timer = Timer2::Create(host, 1.0f, false, true);
+    timer->AddCompleteCallback([&] { ++completes; });
+    Step(0.5, 0.1);
+    host->gameObject()->SetActive(false);
+    Step(0.1, 0.1);
+    EXPECT_FALSE(timer->IsRunning());
+    host->gameObject()->SetActive(true);
+    timer->Start();
+    EXPECT_TRUE(timer->IsRunning());
+    Step(1.2, 0.1);
+    EXPECT_EQ(completes, 1);
+}
+
 TEST_F(Timers, Timer2RestartedAtOnceRunsOnlyOnce) {
     Host* host = MakeHost();
     int completes = 0;

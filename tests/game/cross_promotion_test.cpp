@@ -7,6 +7,7 @@
 #include "CrossPromotion/CrossProUtils.h"
 #include "CrossPromotion/CrossPromotionAd.h"
 #include "CrossPromotion/CrossPromotionAdMenu.h"
+#include "CrossPromotion/Glide.h"
 #include "CrossPromotion/StoreLinks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/VideoPlayer.h"
@@ -85,7 +86,7 @@ protected:
 };
 
 TEST_F(CrossPromotionTest, OnlyAppsThatAreNotInstalledAndNotThisAppArePromoted) {
-    Boot();
+    Boot(false, true);  // offline: the popups' pictures are not fetched
     ASSERT_NE(Ad(), nullptr);
     Install({"com.halden.bouncyball", "com.halden.wavesurfer"});
     Ad()->Sort();
@@ -128,7 +129,7 @@ TEST_F(CrossPromotionTest, ThePopupShowsTheAppFromTheCacheAndOpensItsStorePage) 
     EXPECT_EQ(view->logoImage->sprite()->texture->Width(), 256);
     EXPECT_FLOAT_EQ(view->logoImage->color().a, 1);
     EXPECT_TRUE(view->videoPlayer->isPlaying());
-    EXPECT_FALSE(engine::Log::Contains(CrossPromotionAdMenu::kFailedLog));
+    EXPECT_FALSE(engine::Log::Contains(Glide::kDisplayFailedLog));
 
     ASSERT_TRUE(Shoot("promo_big.png"));
 
@@ -159,7 +160,7 @@ TEST_F(CrossPromotionTest, TheOtherLayoutAndAMissingLogoKeepThePlaceholder) {
     game->Step(0.2);
     auto* view = Shown()->GetComponent<CrossPromotionAdMenu>();
     EXPECT_EQ(view->logoImage->sprite()->texture, view->loading);
-    EXPECT_TRUE(engine::Log::Contains(CrossPromotionAdMenu::kFailedLog));
+    EXPECT_TRUE(engine::Log::Contains(Glide::kDisplayFailedLog));
 }
 
 }  // namespace

@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "content/sounds/SoundLibrary.h"
 #include "core/localization/Language.h"
 #include "core/localization/LanguageItem.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/TextPro.h"
+#include "core/sound/SoundController.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Settings.h"
+#include "platform/engine/audio/ClipLibrary.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -176,6 +179,19 @@ TEST_F(LocalizationTest, LookupsBeforeTheTableArrivesAreEmptyWithAWarning) {
     manager->JoinWorkers();
 }
 
+TEST_F(LocalizationTest, ALanguageChosenBeforeTheTableArrivesIsFilledWhenItDoes) {
+    LocalizationManager* manager = LocalizationManager::Instance();
+    TextPro* label = MakeLabel(WordIDs::PlayID);
+    manager->SetCurrentLanguage(SupportedLanguages::German);
+    for (int frame = 0; frame < 4; ++frame) {
+        manager->JoinWorkers();
+        eng.Step(1.0 / 60);
+    }
+    EXPECT_EQ(manager->CurrentLanguage(), SupportedLanguages::German);
+    EXPECT_EQ(Language::GetText(WordIDs::PlayID), "Spielen");
+    EXPECT_EQ(label->label()->text(), "Spielen");
+}
+
 TEST_F(LocalizationTest, ABrokenOrMissingTableLeavesEveryTextEmpty) {
     WriteTable("{\"allText\": [ {\"enumID\": ");
     LocalizationManager* manager = Load();
@@ -192,6 +208,7 @@ TEST_F(LocalizationTest, ABrokenOrMissingTableLeavesEveryTextEmpty) {
 
 TEST_F(LocalizationTest, AMissingDataAssetAppliesNoLanguage) {
     std::filesystem::remove(dir / "data/LocalizationDataRuntime.json");
+    test_support::ExpectErrorLine("Localization is not configured properly");
     LocalizationManager* manager = Load();
     EXPECT_TRUE(engine::Log::Contains("Localization is not configured properly"));
     EXPECT_FALSE(manager->isReady());
@@ -226,6 +243,8 @@ TEST_F(LocalizationTest, TheShippedTableIsCompleteForEveryLanguage) {
 }
 
 TEST_F(LocalizationTest, APickerRowShowsItsLookAndSwitchesTheLanguage) {
+    // The row's click makes a sound controller, which plays the shipped music.
+    if (!engine::ClipLibrary::Global().Contains(SoundController::kMusicClipName)) content::RegisterSounds();
     Load();
     engine::GameObject* go = engine::GameObject::CreateUI("Row");
     go->AddComponent<engine::Image>();

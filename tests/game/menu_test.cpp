@@ -25,6 +25,7 @@
 #include "core/localization/TextPro.h"
 #include "core/timing/Timer.h"
 #include "core/menu/TweenUI.h"
+#include "home/MainMenu.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -37,6 +38,7 @@
 #include "platform/services/firebase/Analytics.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Harness.h"
+#include "tests/game/HomeFixture.h"
 
 namespace {
 
@@ -337,9 +339,12 @@ TEST_P(BackKeyTest, Table) {
     const size_t sceneDepth = scene->Stack().size();
     auto* popups = Make<MenuControllerDdl>({c.popup == MenuType::None ? MenuType::Shop : c.popup});
     if (c.popup != MenuType::None) popups->OpenMenu(c.popup);
-    int dots = 0;
     FakeAdNetwork* network = ReadyInterstitial();
-    ServiceHooks::refreshDailyRewardDot = [&] { ++dots; };
+    // The home screen's calendar dot, today's reward unclaimed: shown once refreshed.
+    auto* home = engine::GameObject::Create("Home")->AddComponent<MainMenu>();
+    engine::GameObject* dot = engine::GameObject::Create("Dot");
+    dot->SetActive(false);
+    home->dailyRewardDot = engine::Ref<engine::GameObject>(dot);
     tabs.clear();
 
     scene->HandleBackKey();
@@ -348,7 +353,7 @@ TEST_P(BackKeyTest, Table) {
     EXPECT_EQ(!tabs.empty() && tabs.back() == BtnType::Home, c.tabHome);
     EXPECT_EQ(network->Called("ShowInterstitialAd(Interstitial)"), c.interstitial);
     const bool dailyReward = c.popup == MenuType::FirstDailyReward || c.popup == MenuType::DailyReward;
-    EXPECT_EQ(dots, dailyReward ? 1 : 0);
+    EXPECT_EQ(dot->activeSelf(), dailyReward);
     EXPECT_EQ(scene->Type(), c.sceneAfter);
     if (c.popup != MenuType::None && c.sceneAfter == c.scene) {
         EXPECT_EQ(scene->Stack().size(), sceneDepth);
@@ -414,6 +419,7 @@ TEST_F(BackKeyRunTest, GameOverGoesHomeAndBadIndicesStay) {
     scene->HandleBackKey();
     StepFrames(1);
     EXPECT_EQ(engine::SceneManager::GetActiveSceneIndex(), 1);
+    test_support::ExpectErrorLine("LEVELLOADER LoadLevel Error: invalid scene specified");
     for (int bad : {5, -1}) {
         engine::Log::ClearCaptured();
         LevelLoader::LoadLevel(bad);
@@ -537,29 +543,7 @@ TEST_F(MenuAnimationTest, AnAlreadyHiddenTargetOnlyPlaysTheExits) {
 
 // ---- the home scene, end to end ----
 
-class HomeSceneTest : public ::testing::Test {
-protected:
-    HomeSceneTest() {
-        ServiceHooks::Reset();
-        engine::Log::StartCapture();
-    }
-    ~HomeSceneTest() override {
-        h.reset();
-        ServiceHooks::Reset();
-        engine::Log::StopCapture();
-    }
-    void Start(harness::Config config = {}) {
-        h = std::make_unique<harness::Harness>(config);
-        // Drawn frames are slow: a rendering run takes the start-up in coarse steps.
-        const double frame = config.render ? 0.1 : 1.0 / 60.0;
-        ASSERT_TRUE(h->StepUntil([this] { return h->activeScene() == 1; }, 8, frame));
-        h->StepFrames(2);
-    }
-    static MenuController* Scene() { return MenuController::Instance(); }
-    static MenuControllerDdl* Popups() { return MenuControllerDdl::Instance(); }
-
-    std::unique_ptr<harness::Harness> h;
-};
+using HomeSceneTest = HomeFixture;
 
 TEST_F(HomeSceneTest, OpensMainAndKeepsOnePopupLayerAcrossVisits) {
     Start();
@@ -612,7 +596,9 @@ TEST_F(HomeSceneTest, PlayStartsTheWaveMode) {
 
 TEST_F(HomeSceneTest, AppleButtonFollowsTheBalanceAndGiftShowsForTwoSeconds) {
     Start();
-    auto* count = h->Find("MenuControllerDdl/AppleBtn/Count")->GetComponent<engine::Text>();
+    // The home scene shows its own counter in place of the popup layer's.
+    EXPECT_EQ(h->Find("MenuControllerDdl/AppleBtn"), nullptr);
+    auto* count = h->Find("Canvas/AppleCounter/Count")->GetComponent<engine::Text>();
     GameManager::set_Apple(125);
     EXPECT_EQ(count->text(), "125");
     Popups()->ShowGiftImage(40);
@@ -624,31 +610,22 @@ TEST_F(HomeSceneTest, AppleButtonFollowsTheBalanceAndGiftShowsForTwoSeconds) {
     EXPECT_TRUE(gift->activeSelf());
     h->Step(0.2);
     EXPECT_FALSE(gift->activeSelf());
-    Popups()->AppleSetActive(false);
-    EXPECT_EQ(h->Find("MenuControllerDdl/AppleBtn"), nullptr);
+    Popups()->AppleSetActive(true);
+    EXPECT_NE(h->Find("MenuControllerDdl/AppleBtn"), nullptr);
 }
 
-// The apple button opens the apple shop; the developer's thousand-apple grant is bound to
+// The apple counter opens the apple shop; the developer's thousand-apple grant is bound to
 // nothing the player can press.
 TEST_F(HomeSceneTest, NoInputGrantsTheDeveloperApples) {
     Start();
     GameManager::set_Apple(250);
-    // Asked for whether or not the popup layer holds the shop yet.
-    int shopOpens = 0;
-    EventHandler::OnMenuChanged.Add(this, [&](MenuType type) { shopOpens += type == MenuType::AppleShop; });
-    const auto unregisteredShopAsks = [] {
-        int n = 0;
-        for (const auto& line : engine::Log::Captured())
-            n += line.text == "You are trying to open a Menu AppleShop that has not been registered.";
-        return n;
-    };
-    ASSERT_TRUE(h->Tap("MenuControllerDdl/AppleBtn"));
+    ASSERT_TRUE(h->Tap("Canvas/AppleCounter"));
+    EXPECT_EQ(Popups()->Type(), MenuType::AppleShop);
+    h->PressBack();  // the apple shop closes
     ASSERT_TRUE(h->Tap("Canvas/MainMenu/Title"));
     h->PressBack();  // the exit question
     h->PressBack();  // and closed again
-    EventHandler::OnMenuChanged.Remove(this);
-    shopOpens += unregisteredShopAsks();
-    EXPECT_EQ(shopOpens, 1);
+    EXPECT_EQ(Popups()->Type(), MenuType::None);
     EXPECT_EQ(Scene()->Type(), MenuType::Main);
     EXPECT_EQ(GameManager::Apple(), 250);
     EXPECT_TRUE(engine::FindObjectsOfType<BaseCanvas>().empty());

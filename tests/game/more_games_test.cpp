@@ -120,7 +120,9 @@ TEST_F(MoreGamesTest, ApplesBuyAGameOnlyWhenThereAreEnough) {
     Press(tile->appleBtn);
     EXPECT_EQ(GameManager::Apple(), 150);
     EXPECT_FALSE(tile->isUnlocked());
-    EXPECT_TRUE(engine::Log::Contains("Menu AppleShop"));
+    // The apple shop opens over the catalogue.
+    ASSERT_EQ(MenuControllerDdl::Instance()->Type(), MenuType::AppleShop);
+    MenuControllerDdl::Instance()->CloseMenu(true);
 
     GameManager::set_Apple(250);
     Press(tile->appleBtn);
@@ -133,6 +135,32 @@ TEST_F(MoreGamesTest, ApplesBuyAGameOnlyWhenThereAreEnough) {
     // A locked wave game answers with a toast and stays locked.
     Press(Tile("rocket_run")->waveBtn);
     EXPECT_FALSE(Tile("rocket_run")->isUnlocked());
+}
+
+TEST_F(MoreGamesTest, AWatchedAdUnlocksTheGameForGoodOneRequestAtATime) {
+    Boot();
+    Open();
+    Grid()->MoveToIndex(4);
+    game->StepFrames(2);
+    ASSERT_NE(Tile("tile_tower"), nullptr);
+    ASSERT_TRUE(Shown(Tile("tile_tower")->watchAdBtn));
+    Press(Tile("tile_tower")->watchAdBtn);
+    EXPECT_TRUE(menu->unlockPending());
+    menu->RequestAdUnlock("ocean_dash");  // a second tap while one is pending
+    game->Step(10);
+    EXPECT_FALSE(menu->unlockPending());
+    EXPECT_TRUE(GameData::IsBool("isUnlock_tile_tower"));
+    EXPECT_FALSE(GameData::IsBool("isUnlock_ocean_dash"));
+    MoreGameItemNew* tile = Tile("tile_tower");
+    EXPECT_TRUE(tile->isUnlocked());
+    EXPECT_TRUE(Shown(tile->playBtn));
+    EXPECT_FALSE(Shown(tile->watchAdBtn));
+
+    // The screen closed before the reward came: nothing is unlocked.
+    menu->RequestAdUnlock("ocean_dash");
+    MenuControllerDdl::Instance()->CloseMenu(true);
+    game->Step(10);
+    EXPECT_FALSE(GameData::IsBool("isUnlock_ocean_dash"));
 }
 
 TEST_F(MoreGamesTest, PlayHandsTheGameToTheLauncherOnlineOnly) {
@@ -223,6 +251,7 @@ TEST_F(MoreGamesTest, PullingDownPastTheTopRefreshesOnceAndARemoteCatalogueShows
     EXPECT_EQ(loads(), 1);
 
     // A remote catalogue shows when the screen opens again.
+    CacheLogo("MoreGames", Glide::Md5Name("https://cdn.halden.example/r.png"), 5);
     GameManager::FindInstance()->rcScriptable->moreGamesDataNew =
         R"({"gameItems": [{"gameId": "remote_one", "gameName": "Remote One", "packageName": "com.x.remote",
             "gameUrl": "https://games.halden.example/r/", "logoUrl": "https://cdn.halden.example/r.png"}]})";

@@ -119,8 +119,11 @@ TEST_F(PowerUpTest, AnEmptyStockOpensThePurchaseDialogWhichSellsForApples) {
 
     GameManager::set_Apple(150);
     ASSERT_TRUE(h().Tap("MenuControllerDdl/AddPowerUpMenu/Panel/AppleBtn"));
-    EXPECT_EQ(LogCount("Menu AppleShop that has not been registered"), 1);
+    EXPECT_EQ(popups().Type(), MenuType::AppleShop);
     EXPECT_EQ(GameData::InvisibleKnife(), 0);
+    popups().CloseMenu(true);
+    h().Step(0.4);
+    ASSERT_EQ(popups().Type(), MenuType::AddPowerUps);
 
     GameManager::set_Apple(250);
     ASSERT_TRUE(h().Tap("MenuControllerDdl/AddPowerUpMenu/Panel/AppleBtn"));

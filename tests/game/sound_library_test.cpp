@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "content/sounds/SoundLibrary.h"
+#include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/ClipLibrary.h"
+
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,28 @@ TEST(SoundLibraryTest, EverySoundTypeAndTheMusicAreUsableClips) {
     // Registering again replaces, it does not duplicate.
     content::RegisterSounds(library);
     EXPECT_EQ(library.size(), effects.size() + 1);
+}
+
+// The loudest moment of play, mixed offline: a clash over the music at full volume, a wood
+// hit and an apple cut on top. No sample reaches full scale, and the hit still stands out.
+TEST(SoundLibraryTest, AClashOverTheMusicWithAHitDoesNotClip) {
+    engine::ClipLibrary library;
+    content::RegisterSounds(library);
+    engine::AudioMixer mixer;
+    mixer.PlayMusic(library.Find(content::kMusicClipName), 1);
+    mixer.PlayOneShot(library.Find("KnifeWoodHit"), 1);
+    mixer.PlayOneShot(library.Find("KnifeClash"), 1);
+    mixer.PlayOneShot(library.Find("AppleCut"), 1);
+    std::vector<float> second(static_cast<size_t>(engine::AudioClip::kFrequency) * engine::AudioMixer::kChannels);
+    mixer.Mix(second.data(), engine::AudioClip::kFrequency);
+    int clipped = 0;
+    float peak = 0;
+    for (float s : second) {
+        clipped += std::abs(s) >= 0.999f;
+        peak = std::max(peak, std::abs(s));
+    }
+    EXPECT_EQ(clipped, 0);
+    EXPECT_GT(peak, 0.4f);
 }
 
 }  // namespace

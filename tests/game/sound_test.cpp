@@ -131,6 +131,7 @@ TEST_F(SoundTest, ADisabledMusicSourceStartsWithTheFirstTap) {
 }
 
 TEST_F(SoundTest, AMissingMusicClipIsLoggedAndIgnored) {
+    test_support::ExpectErrorLine("Music clip does not exist");
     SoundController* sound = MakeController();
     engine::Audio().ClearRequests();
     sound->PlayBackgroundMusic(nullptr);
@@ -144,6 +145,7 @@ TEST_F(SoundTest, AControllerMadeOnDemandUsesTheShippedSoundsByTypeName) {
     const engine::AudioClipPtr shipped = library.Find("KnifeWoodHit");
     const engine::AudioClipPtr standIn = Clip("KnifeWoodHit");
     library.Register(standIn);
+    if (!library.Contains(SoundController::kMusicClipName)) library.Register(music);
     SoundController* sound = SoundController::Instance();
     const engine::AudioClipPtr found = sound ? sound->GetClip(AudioType::KnifeWoodHit) : nullptr;
     if (shipped) library.Register(shipped);

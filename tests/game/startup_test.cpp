@@ -97,6 +97,21 @@ TEST_F(StartupTest, WithoutRemoteValuesTheBarLoadsHomeAfterSevenSeconds) {
     EXPECT_EQ(h_->activeScene(), 1);
 }
 
+// A plain launch into a run has nothing to warn about: the loading text waits for the table,
+// and the run scene's default menu is registered.
+TEST_F(StartupTest, ALaunchIntoARunWarnsOfNothing) {
+    Make();
+    Boot();
+    ASSERT_TRUE(RunUntilHome(10));
+    h_->Step(1);
+    ASSERT_TRUE(h_->Tap("Canvas/MainMenu/PlayBtn"));
+    ASSERT_TRUE(h_->StepUntil([this] { return h_->activeScene() == 2; }, 2));
+    h_->Step(1);
+    for (const auto& line : engine::Log::Captured()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+    }
+}
+
 TEST_F(StartupTest, OfflineStartFinishesTheBarOnceStepSixRuns) {
     harness::Config config;
     config.offline = true;

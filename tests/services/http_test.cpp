@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "platform/services/net/Reachability.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/services/ServiceTest.h"
@@ -146,6 +151,53 @@ TEST_F(HttpTest, OfflineAndBusyTargetsAreRefused) {
     FramesUntil([&] { return first.has_value(); }, 5);
     EXPECT_EQ(first->error, HttpError::Timeout);
     EXPECT_EQ(server.Requests(), 1);
+}
+
+int ThreadsOfThisProcess() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+    }
+    return -1;
+}
+
+// Many downloads at once share a few workers; the ones still queued end when canceled.
+TEST_F(HttpTest, DownloadsShareASmallPoolOfWorkers) {
+    server.Route("/stall", {200, "", 1000, true, true, {}});
+    const int before = ThreadsOfThisProcess();
+    std::vector<HttpHandle> handles;
+    std::vector<HttpResult> results;
+    for (int i = 0; i < 12; ++i) {
+        handles.push_back(HttpClient::Instance().Download(To("/stall", "pool" + std::to_string(i) + ".bin"),
+                                                          [&](const HttpResult& r) { results.push_back(r); }));
+    }
+    EXPECT_LE(ThreadsOfThisProcess() - before, static_cast<int>(HttpClient::kMaxWorkers));
+    EXPECT_EQ(HttpClient::Instance().Active(), 12u);
+    for (HttpHandle h : handles) HttpClient::Instance().Cancel(h);
+    HttpClient::Instance().WaitForIdle();
+    FramesUntil([&] { return results.size() == 12; }, 5);
+    ASSERT_EQ(results.size(), 12u);
+    for (const HttpResult& r : results) EXPECT_EQ(r.error, HttpError::Canceled);
+}
+
+TEST_F(HttpTest, TimeOutsOutOfRangeAreRefused) {
+    for (const double seconds : {0.0, -1.0, 1e300, std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(seconds);
+        HttpRequest request = To("/x", "t.bin");
+        request.timeoutSeconds = seconds;
+        EXPECT_EQ(Fetch(request).error, HttpError::InvalidRequest);
+        request = To("/x", "t.bin");
+        request.connectTimeoutSeconds = seconds;
+        EXPECT_EQ(Fetch(request).error, HttpError::InvalidRequest);
+    }
+    EXPECT_EQ(server.Requests(), 0);
+}
+
+TEST(HttpRedirects, AnHttpsAddressNeverFallsBackToHttp) {
+    EXPECT_STREQ(HttpClient::RedirectProtocolsFor("https://cdn.example/a.png"), "https");
+    EXPECT_STREQ(HttpClient::RedirectProtocolsFor("HTTPS://cdn.example/a.png"), "https");
+    EXPECT_STREQ(HttpClient::RedirectProtocolsFor("http://cdn.example/a.png"), "http,https");
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ TEST(UrlOpenerRules, OnlyHttpHttpsAndMailtoPass) {
         {std::string("https://example.org/a\0b", 23), false},
         {"https://example.org/\x7f", false},
         {"https://example.org/" + std::string(UrlOpener::kMaxLength, 'a'), false},
+        {"https://evil.example\\@good.example/", false},
+        {"https://good.example\\evil/", false},
+        {"https://good.example/a\\b", true},  // a backslash in the path names no other host
+        {"mailto:a@b.org?subject=Hi&body=Text&to=c@d.org", true},
+        {"mailto:?attach=/etc/passwd", false},
+        {"mailto:a@b.org?subject=Hi&BCC=spy@example.org", false},
+        {"mailto:a@b.org?cc=x@y.org", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
@@ -62,6 +69,16 @@ TEST_F(UrlOpenerTest, RecordingModeRecordsWithoutStartingAnything) {
     EXPECT_FALSE(opener.Open("file:///etc/passwd"));
     EXPECT_EQ(opener.Opened(), std::vector<std::string>{"https://discord.example/invite"});
     EXPECT_EQ(opener.Refused(), std::vector<std::string>{"file:///etc/passwd"});
+}
+
+TEST_F(UrlOpenerTest, TheLogNeverShowsTheUserPartOfAnAddress) {
+    Log::StartCapture();
+    Log::ClearCaptured();
+    EXPECT_TRUE(UrlOpener::Instance().Open("https://player:secret@host.example/path?token=1"));
+    Log::StopCapture();
+    EXPECT_TRUE(Log::Contains("recorded https://host.example"));
+    EXPECT_FALSE(Log::Contains("secret"));
+    EXPECT_FALSE(Log::Contains("player"));
 }
 
 TEST_F(UrlOpenerTest, AnAddressFullOfShellCharactersIsOneArgument) {

@@ -17,6 +17,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Settings.h"
 #include "platform/services/Services.h"
+#include "tests/support/ErrorLines.h"
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -35,9 +36,11 @@ protected:
         engine::Random::InitState(1234);
         engine::Log::StartCapture();
         engine::Log::ClearCaptured();
+        test_support::BeginErrorLineCheck();
     }
 
     ~GameFixture() override {
+        test_support::FailOnUnexpectedErrorLines();
         engine::services::Services::Get().Reset();
         engine::DataFolder::SetPath({});
         std::error_code ignored;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "app/lib/Backends.h"
+#include "tests/support/ErrorLines.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -26,6 +27,7 @@ std::filesystem::path FreshDataFolder() {
 }  // namespace
 
 Harness::Harness(Config config) : config_(std::move(config)) {
+    ownsLogCapture_ = test_support::BeginErrorLineCheck();
     if (!engine::DataFolder::IsChosen()) {
         privateData_ = FreshDataFolder();
         engine::DataFolder::SetPath(privateData_);
@@ -50,6 +52,8 @@ Harness::Harness(Config config) : config_(std::move(config)) {
 
 Harness::~Harness() {
     host_.reset();
+    test_support::FailOnUnexpectedErrorLines();
+    if (ownsLogCapture_) engine::Log::StopCapture();
     engine::Clock::UseSystem();
     if (privateData_.empty()) return;
     engine::DataFolder::SetPath({});

@@ -10,6 +10,7 @@
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
+#include "tests/support/ErrorLines.h"
 
 namespace engine {
 class RenderBackend;
@@ -69,6 +70,7 @@ public:
 private:
     Config config_;
     std::filesystem::path privateData_;  // ours to remove; empty when the test chose the folder
+    bool ownsLogCapture_ = false;
     std::unique_ptr<engine::RenderBackend> backend_;
     std::unique_ptr<GameHost> host_;
 };

@@ -1,6 +1,7 @@
 #include "platform/engine/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -23,15 +24,28 @@ bool AudioMixer::MixVoice(Voice& voice, float* mono, int frames, bool loop) {
     return loop || voice.position < samples.size();
 }
 
+float AudioMixer::Limit(float x) {
+    const float magnitude = std::fabs(x);
+    if (magnitude <= kLimiterKnee) return x;
+    constexpr float range = 1.0f - kLimiterKnee;
+    // Same slope as the linear part at the knee, so the bend adds no click.
+    const float bent = kLimiterKnee + range * std::tanh((magnitude - kLimiterKnee) / range);
+    return std::copysign(std::min(bent, std::nextafter(1.0f, 0.0f)), x);
+}
+
 void AudioMixer::Mix(float* out, int frames) {
     if (frames <= 0) return;
     std::lock_guard lock(mutex_);
+    if (paused_) {
+        std::fill(out, out + static_cast<size_t>(frames) * kChannels, 0.0f);
+        return;
+    }
     mono_.assign(static_cast<size_t>(frames), 0.0f);
     if (musicPlaying_ && music_.clip) musicPlaying_ = MixVoice(music_, mono_.data(), frames, musicLoop_);
     if (loopPlaying_ && loop_.clip) loopPlaying_ = MixVoice(loop_, mono_.data(), frames, true);
     std::erase_if(oneShots_, [&](Voice& v) { return !MixVoice(v, mono_.data(), frames, false); });
     for (int i = 0; i < frames; ++i) {
-        const float s = std::clamp(mono_[static_cast<size_t>(i)] * master_, -1.0f, 1.0f);
+        const float s = Limit(mono_[static_cast<size_t>(i)] * master_ * kHeadroom);
         out[2 * i] = s;
         out[2 * i + 1] = s;
     }
@@ -149,6 +163,16 @@ void AudioMixer::StopAll() {
     oneShots_.clear();
     loopPlaying_ = false;
     loop_ = {};
+}
+
+void AudioMixer::SetPaused(bool paused) {
+    std::lock_guard lock(mutex_);
+    paused_ = paused;
+}
+
+bool AudioMixer::IsPaused() const {
+    std::lock_guard lock(mutex_);
+    return paused_;
 }
 
 void AudioMixer::SetMasterVolume(float volume) {

@@ -5,6 +5,10 @@
 // Three kinds of voices: the music (one clip, loop flag, volume, an enabled switch: a
 // disabled music source neither plays nor starts), one-shot effects (overlapping, capped:
 // the oldest is dropped when the cap is reached), and one looping effect clip.
+//
+// The sum is taken down by kHeadroom and passes a soft limiter: linear up to kLimiterKnee,
+// then bending smoothly towards full scale, which it never reaches. Several loud clips at
+// once (a clash over the music with a hit) are squeezed instead of clipped.
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -26,6 +30,11 @@ public:
     static constexpr int kChannels = 2;
     static constexpr size_t kDefaultMaxOneShots = 16;
     static constexpr size_t kRequestHistory = 64;
+    static constexpr float kHeadroom = 0.5f;
+    static constexpr float kLimiterKnee = 0.6f;
+
+    // The limiter's curve: x below the knee, a smooth bend above it, always inside (-1, 1).
+    static float Limit(float x);
 
     explicit AudioMixer(size_t maxOneShots = kDefaultMaxOneShots);
 
@@ -56,6 +65,9 @@ public:
     AudioClipPtr LoopClip() const;
 
     void StopAll();  // music, one-shots and the loop
+    // While paused (the window minimized) Mix writes silence and every voice holds its place.
+    void SetPaused(bool paused);
+    bool IsPaused() const;
     void SetMasterVolume(float volume);
     float MasterVolume() const;
 
@@ -83,6 +95,7 @@ private:
     Voice loop_;
     bool loopPlaying_ = false;
     float master_ = 1;
+    bool paused_ = false;
     std::vector<float> mono_;
     std::vector<AudioRequest> requests_;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <mutex>
 
@@ -74,7 +75,7 @@ int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 
 // O_NOFOLLOW: a planted link at the part file's place must not redirect the write.
 FILE* OpenPart(const fs::path& part) {
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return nullptr;
     FILE* f = ::fdopen(fd, "wb");
     if (f == nullptr) ::close(fd);
@@ -102,6 +103,7 @@ const char* HttpErrorName(HttpError error) {
         case HttpError::HttpStatus: return "HttpStatus";
         case HttpError::Canceled: return "Canceled";
         case HttpError::FileError: return "FileError";
+        case HttpError::InvalidRequest: return "InvalidRequest";
     }
     return "Network";
 }
@@ -128,32 +130,57 @@ bool HttpClient::IsAllowedUrl(std::string_view url) {
     return !rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#';
 }
 
+const char* HttpClient::RedirectProtocolsFor(std::string_view url) {
+    const bool secure = url.size() >= 6 && std::equal(url.begin(), url.begin() + 6, "https:", [](char a, char b) {
+                            return std::tolower(static_cast<unsigned char>(a)) == b;
+                        });
+    return secure ? "https" : "http,https";
+}
+
 size_t HttpClient::Active() const {
     std::lock_guard lock(mutex_);
     return static_cast<size_t>(std::count_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return !j->finished; }));
 }
 
 void HttpClient::ReapFinished() {
-    std::vector<std::shared_ptr<Job>> done;
+    std::vector<std::shared_ptr<Worker>> ended;
     {
         std::lock_guard lock(mutex_);
-        auto split = std::partition(jobs_.begin(), jobs_.end(), [](const auto& j) { return !j->finished; });
-        done.assign(split, jobs_.end());
-        jobs_.erase(split, jobs_.end());
+        std::erase_if(jobs_, [](const auto& j) { return j->finished.load(); });
+        auto split = std::partition(workers_.begin(), workers_.end(), [](const auto& w) { return !w->ended; });
+        ended.assign(split, workers_.end());
+        workers_.erase(split, workers_.end());
     }
-    for (auto& job : done) {
-        if (job->thread.joinable()) job->thread.join();
-    }
+    for (auto& worker : ended) worker->thread.join();
 }
 
 void HttpClient::WaitForIdle() {
-    std::vector<std::shared_ptr<Job>> all;
+    // Workers end once the queue is empty, so joining them waits for every queued job.
+    std::vector<std::shared_ptr<Worker>> all;
     {
         std::lock_guard lock(mutex_);
-        all.swap(jobs_);
+        all.swap(workers_);
     }
-    for (auto& job : all) {
-        if (job->thread.joinable()) job->thread.join();
+    for (auto& worker : all) worker->thread.join();
+    std::lock_guard lock(mutex_);
+    std::erase_if(jobs_, [](const auto& j) { return j->finished.load(); });
+}
+
+void HttpClient::Work(Worker& worker) {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::lock_guard lock(mutex_);
+            if (pending_.empty()) {
+                --running_;
+                worker.ended = true;
+                return;
+            }
+            job = std::move(pending_.front());
+            pending_.pop_front();
+        }
+        Run(*job);
+        job->finished = true;
     }
 }
 
@@ -179,6 +206,11 @@ HttpHandle HttpClient::Download(HttpRequest request, std::function<void(const Ht
         Refuse(HttpError::PathRefused, "the target is outside the data folder", std::move(done));
         return 0;
     }
+    const auto inRange = [](double s) { return std::isfinite(s) && s > 0 && s <= kMaxTimeoutSeconds; };
+    if (!inRange(request.timeoutSeconds) || !inRange(request.connectTimeoutSeconds)) {
+        Refuse(HttpError::InvalidRequest, "a time-out lies outside 0 to 3600 s", std::move(done));
+        return 0;
+    }
     if (!Reachability::IsReachable()) {
         Refuse(HttpError::Offline, "the network is not reachable", std::move(done));
         return 0;
@@ -195,14 +227,19 @@ HttpHandle HttpClient::Download(HttpRequest request, std::function<void(const Ht
         }
         job->handle = ++lastHandle_;
         job->target = target;
+        job->request = std::move(request);
+        job->done = std::move(done);
         jobs_.push_back(job);
+        pending_.push_back(job);
+        InitCurlOnce();
+        Log::Infof("[Http] download {} queued", job->handle);
+        if (running_ < kMaxWorkers) {
+            ++running_;
+            auto worker = std::make_shared<Worker>();
+            workers_.push_back(worker);
+            worker->thread = std::thread([this, worker = worker.get()] { Work(*worker); });
+        }
     }
-    InitCurlOnce();
-    Log::Infof("[Http] download {} started", job->handle);
-    job->thread = std::thread([this, job, request = std::move(request), done = std::move(done)]() mutable {
-        Run(*job, std::move(request), std::move(done));
-        job->finished = true;
-    });
     return job->handle;
 }
 
@@ -213,7 +250,9 @@ void HttpClient::Cancel(HttpHandle handle) {
     }
 }
 
-void HttpClient::Run(Job& job, HttpRequest request, std::function<void(const HttpResult&)> done) {
+void HttpClient::Run(Job& job) {
+    const HttpRequest& request = job.request;
+    const auto& done = job.done;
     HttpResult result;
     const fs::path target = request.target;
     const fs::path part = PartFor(target);
@@ -221,13 +260,15 @@ void HttpClient::Run(Job& job, HttpRequest request, std::function<void(const Htt
     fs::create_directories(target.parent_path(), ec);
 
     Transfer transfer;
-    transfer.file = OpenPart(part);
+    if (!job.cancel) transfer.file = OpenPart(part);
     transfer.maxBytes = std::max<int64_t>(0, request.maxBytes);
     transfer.cancel = &job.cancel;
     transfer.delivery = &delivery_;
     transfer.onProgress = request.onProgress;
 
-    if (transfer.file == nullptr) {
+    if (job.cancel) {
+        result.error = HttpError::Canceled;  // while it waited in the queue
+    } else if (transfer.file == nullptr) {
         result.error = HttpError::FileError;
         result.message = "cannot write the temporary file";
     } else {
@@ -235,7 +276,7 @@ void HttpClient::Run(Job& job, HttpRequest request, std::function<void(const Htt
         const std::string agent = std::string(Device::ProductName()) + "/" + Device::AppVersion();
         curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocolsFor(request.url));
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);

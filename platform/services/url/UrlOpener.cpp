@@ -40,12 +40,37 @@ std::string SchemeOf(std::string_view url) {
     return ok ? Lower(scheme) : std::string();
 }
 
-// What we log of an address: scheme and host only (the rest may carry personal text).
+// The authority of "scheme://authority/...": up to the first '/', '?' or '#'.
+std::string_view AuthorityOf(std::string_view url, size_t start) {
+    const size_t end = url.find_first_of("/?#", start);
+    return url.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+// What we log of an address: scheme and host only (the rest may carry personal text, and
+// the user part a name and a password).
 std::string Shown(std::string_view url) {
     const size_t start = url.find("://");
     if (start == std::string_view::npos) return std::string(url.substr(0, std::min<size_t>(url.find(':'), 16))) + ":…";
-    const size_t end = url.find_first_of("/?#", start + 3);
-    return std::string(url.substr(0, end == std::string_view::npos ? url.size() : end));
+    std::string_view authority = AuthorityOf(url, start + 3);
+    if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    return std::string(url.substr(0, start + 3)) + std::string(authority);
+}
+
+// Only the fields the game's own mails carry; cc, bcc, attach and the like could send the
+// player's mail where they did not mean it to go.
+bool MailFieldsAllowed(std::string_view url) {
+    const size_t query = url.find('?');
+    if (query == std::string_view::npos) return true;
+    std::string_view rest = url.substr(query + 1);
+    while (!rest.empty()) {
+        const size_t amp = rest.find('&');
+        const std::string_view field = rest.substr(0, amp);
+        const std::string name = Lower(field.substr(0, field.find('=')));
+        if (name != "to" && name != "subject" && name != "body") return false;
+        if (amp == std::string_view::npos) break;
+        rest.remove_prefix(amp + 1);
+    }
+    return true;
 }
 
 }  // namespace
@@ -57,13 +82,15 @@ UrlOpener::~UrlOpener() { ReapFinished(); }
 bool UrlOpener::IsAllowed(std::string_view url) {
     if (url.empty() || url.size() > kMaxLength || HasControlCharacter(url)) return false;
     const std::string scheme = SchemeOf(url);
-    if (scheme == "mailto") return url.size() > scheme.size() + 1;
+    if (scheme == "mailto") return url.size() > scheme.size() + 1 && MailFieldsAllowed(url);
     if (scheme != "http" && scheme != "https") return false;
     // A web address needs an authority: "https:evil" or "https:///x" are refused.
     const std::string_view rest = url.substr(scheme.size() + 1);
     if (rest.substr(0, 2) != "//" || rest.size() < 3) return false;
     const char host = rest[2];
-    return host != '/' && host != '?' && host != '#';
+    if (host == '/' || host == '?' || host == '#') return false;
+    // Browsers read a backslash as a slash, so "https://evil.example\@good.example/" goes to evil.example.
+    return AuthorityOf(rest, 2).find('\\') == std::string_view::npos;
 }
 
 std::vector<std::string> UrlOpener::ArgumentsFor(std::string_view url) const { return {program_, std::string(url)}; }

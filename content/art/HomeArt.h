@@ -1,0 +1,12 @@
+#pragma once
+// Sprites of the home scene: the feature-button icons, the avatars and frames, the bottom
+// bar and its highlight, the attention dot and the counter badge.
+namespace content {
+
+inline constexpr int kHomeAvatarCount = 4;
+inline constexpr int kHomeFrameCount = 2;
+
+// Draws and registers them; does nothing when they are registered already.
+void RegisterHomeArt();
+
+}  // namespace content

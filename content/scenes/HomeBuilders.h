@@ -1,0 +1,30 @@
+#pragma once
+// Builders of the home scene's screens and of the home screens kept on the popup layer.
+#include <string>
+#include <vector>
+
+#include "core/localization/WordIDs.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+class Transform;
+}  // namespace engine
+class AppleManager;
+class MainMenu;
+class Menu;
+
+namespace content {
+
+// The home screen (MenuType::Main) over the whole canvas.
+MainMenu* BuildMainMenu(engine::Transform* canvas);
+// The bottom bar with its five tabs.
+void BuildNavBar(engine::Transform* canvas);
+// An apple counter with its shop button, pinned at the parent's top right.
+AppleManager* BuildAppleCounter(engine::Transform* parent, const std::string& name, engine::Vector2 offset);
+// The popup layer's home screens: the apple shop and the tab screens still to come.
+void BuildHomePopups(engine::Transform* layer, std::vector<Menu*>& menus);
+
+}  // namespace content
