@@ -12,6 +12,7 @@
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
 #include "content/scenes/ServiceMenus.h"
+#include "content/scenes/WaveScreens.h"
 #include "content/ui/Overlays.h"
 #include "content/ui/UiKit.h"
 #include "home/AppleManager.h"
@@ -96,6 +97,8 @@ GameObject* BuildPopupLayer() {
     RemoveAdsMenu* removeAds = BuildRemoveAdsMenu(canvas->transform());
     Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
     Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
+    Menu* addPowerUp = BuildAddPowerUpDialog(canvas->transform());
+    Menu* pause = BuildPauseDialog(canvas->transform());
 
     GameObject* giftImage = nullptr;
     engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
@@ -104,7 +107,7 @@ GameObject* BuildPopupLayer() {
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
     for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, moreGames, shop, update, downloaded, rateUs, noInternet,
-                                                   store, removeAds, knifeUnlock, congratulations})
+                                                   store, removeAds, knifeUnlock, congratulations, addPowerUp, pause})
         menus.push_back(menu);
     for (Menu* menu : menus) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);

@@ -116,7 +116,7 @@ void BuildStartupScene() {
     RegisterStartupMotions();
     ui::MainCamera();
 
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject::Create("GameManager")->AddComponent<GameManager>()->isShowPowerUp = true;
     GameObject::Create("SoundController")->AddComponent<SoundController>();
     GameObject* adsObject = GameObject::Create("AdsManager");
     auto* ads = adsObject->AddComponent<AdsManager>();

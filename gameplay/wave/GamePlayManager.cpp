@@ -144,6 +144,8 @@ void GamePlayManager::StartGame() {
     GameManager::set_Score(0);
     GameManager::set_Stage(1);
     if (manager) manager->isGameOver = false;
+    // A power-up pending from an earlier run or scene must not reach this run's knife.
+    if (manager) manager->activePowerUp = PowerUpType::None;
     if (isDebug) GameManager::set_Stage(cLevel);
     const bool showPowerUps = manager && manager->isShowPowerUp;
     for (auto& button : powerUps)
@@ -160,7 +162,10 @@ void GamePlayManager::SetupGame() {
     SpawnCircle();
     totalSpawnKnife_ = 0;
     RestartKnifeSupply();
-    if (GameManager* manager = gameplay::Manager()) manager->isInvisibleKnifeIsRunning = false;
+    if (GameManager* manager = gameplay::Manager()) {
+        manager->isInvisibleKnifeIsRunning = false;
+        manager->activePowerUp = PowerUpType::None;
+    }
     EventHandler::InvokeEnablePowerUpBtn(PowerUpType::None);
 }
 
@@ -334,6 +339,7 @@ engine::Routine GamePlayManager::GenerateKnife() {
     engine::DOLocalMoveY(t, 0, kKnifeMoveIn);
     go->set_name("Knife" + std::to_string(totalSpawnKnife_));
     _currentKnife = Ref<Knife>(knife);
+    CarryPowerUp(*knife);
 }
 
 void GamePlayManager::ThrowKnife() {

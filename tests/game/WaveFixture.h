@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/menu/MenuControllerDdl.h"
 #include "gameplay/board/Circle.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "gameplay/knife/Knife.h"
@@ -67,6 +68,12 @@ public:
     }
 
     harness::Harness& h() { return *h_; }
+    // The first boss defeat asks for a rating 3 s after its screen shows; a player closes
+    // that prompt before going on.
+    void DismissRatingPrompt() {
+        MenuControllerDdl* popups = MenuControllerDdl::Instance();
+        if (popups && popups->Type() == MenuType::RateUs) h_->PressBack();
+    }
     GamePlayManager& wave() { return *GamePlayManager::Instance(); }
     GameManager& gm() { return *GameManager::Instance(); }
     Circle* board() { return wave().currentCircle.get(); }

@@ -10,7 +10,11 @@
 
 #include "core/GameData.h"
 #include "core/GameManager.h"
+#include "core/localization/TextPro.h"
+#include "core/menu/MenuController.h"
 #include "gameplay/board/Circle.h"
+#include "gameplay/boss/BossDefeatMenu.h"
+#include "gameplay/boss/BossFight.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "gameplay/knife/Knife.h"
 #include "gameplay/knife/KnifeCounter.h"
@@ -97,29 +101,62 @@ private:
 
 class WaveBotTest : public WaveFixture {};
 
-TEST_F(WaveBotTest, ABotPlaysTheFirstWaveThroughItsFifthStage) {
+TEST_F(WaveBotTest, ABotBeatsTheFirstBossAndStartsTheSecondWave) {
     Open();
     ASSERT_EQ(GameData::Wave(), 1);
+    MenuController& menus = *MenuController::Instance();
     WaveBot bot(*this, wave());
     int throws = 0, knivesAsked = 0;
     // By id: a new board may take the freed memory of the one before it.
     int counted = 0;
-    bool fifthCleared = false;
-    for (int frame = 0; frame < 60 * 240 && !fifthCleared; ++frame) {
+    bool cutInShown = false;
+    std::string nameOverBoss;
+    for (int frame = 0; frame < 60 * 240 && menus.Type() != MenuType::BossDefeat; ++frame) {
         ASSERT_FALSE(gm().isGameOver) << "clash at stage " << GameManager::Stage() << " after " << throws << " throws";
         if (board() && board()->GetInstanceID() != counted) {
             counted = board()->GetInstanceID();
             knivesAsked += board()->totalKnife;
         }
+        cutInShown |= wave().bossFightStart->gameObject()->activeSelf();
+        if (GameManager::Stage() == 5 && board() && wave().bossNameTxt->gameObject()->activeSelf())
+            nameOverBoss = wave().bossNameTxt->text();
         throws += bot.Play([](float gap) { return gap > 12; });
-        fifthCleared = LogCount("Menu BossDefeat that has not been registered") > 0;
     }
-    ASSERT_TRUE(fifthCleared) << "stage " << GameManager::Stage();
+    ASSERT_EQ(menus.Type(), MenuType::BossDefeat) << "stage " << GameManager::Stage();
+    EXPECT_TRUE(cutInShown);
+    const std::string bossId = wave().currentBoss.bossId;
+    EXPECT_TRUE(bossId == "Boss_Cheese" || bossId == "Boss_Cookie") << bossId;  // wave 1 meets entry 0
+    EXPECT_EQ(nameOverBoss, wave().currentBoss.Bossname);
     EXPECT_EQ(GameManager::Stage(), 6);
     EXPECT_EQ(throws, knivesAsked);
     EXPECT_EQ(GameManager::Score(), knivesAsked);
+    // What the wave's end stores: the wave, the high score and the boss counters.
+    EXPECT_EQ(GameData::Wave(), 2);
+    EXPECT_EQ(GameManager::HighScore(), knivesAsked);
+    EXPECT_EQ(h().GetInt(bossId), 1);
+    EXPECT_EQ(GameData::BossDefeat(), 1);
     EXPECT_EQ(LogCount("Next Level"), 5);
-    EXPECT_EQ(LogCount("No boss was chosen; a plain board stands in"), 1);
+    EXPECT_FALSE(wave().bossNameTxt->gameObject()->activeSelf());
+
+    // The boss-defeat screen: Next pays the wave reward and the next wave begins in the scene.
+    const int apples = GameManager::Apple();
+    const std::string next = "GamePlayCanvas/BossDefeatMenu/NextHolder/NextBtn";
+    ASSERT_TRUE(h().StepUntil([&] { return h().Find(next) && h().Find(next)->activeInHierarchy(); }, 8));
+    h().Step(3);
+    DismissRatingPrompt();
+    const int reward = menus.GetMenu(MenuType::BossDefeat)->GetComponent<BossDefeatMenu>()->_appleCount;
+    ASSERT_TRUE(h().Tap(next));
+    ASSERT_TRUE(h().StepUntil([&] { return menus.Type() == MenuType::Gameplay || menus.Type() == MenuType::None; }, 6));
+    ASSERT_TRUE(h().StepUntil([&] { return board() != nullptr; }, 2));
+    EXPECT_EQ(GameManager::Apple(), apples + reward);
+    EXPECT_GE(reward, 11);
+    EXPECT_LE(reward, 18);
+    EXPECT_EQ(GameManager::Stage(), 6);
+    EXPECT_EQ(wave().difficulty, "Medium");
+    EXPECT_NE(wave().waveText->GetComponent<engine::Text>()->text().find('2'), std::string::npos);
+    EXPECT_TRUE(WaitForKnife());
+    EXPECT_TRUE(ThrowAndLand());
+    EXPECT_EQ(GameManager::Score(), knivesAsked + 1);
 }
 
 TEST_F(WaveBotTest, ABotThatAimsAtAStuckKnifeLosesTheRun) {
