@@ -43,8 +43,9 @@ using engine::Vector2;
 
 namespace {
 
-// World layout (units; the camera shows 19.2 units of height).
-constexpr engine::Vector3 kBoardPoint{0, 2.0f, 0};
+// World layout (units; the camera shows 19.2 units of height). The board sits low enough that
+// a knife stuck at its top stays clear of the stage label.
+constexpr engine::Vector3 kBoardPoint{0, 1.4f, 0};
 constexpr engine::Vector3 kKnifePoint{0, -6.3f, 0};
 
 void Background() {

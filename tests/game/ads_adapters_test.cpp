@@ -374,6 +374,8 @@ TEST_F(AppLovinAdapterTest, MissingUnitsAppOpenAndTheUserId) {
     max->Initialize();
     Step(1);
     const size_t before = Requests();
+    test_support::ExpectErrorLine("no unit id for slot Rewarded");
+    test_support::ExpectErrorLine("no unit id for slot BannerAd");
     max->LoadRewardedAd(AdTypeEnum::Rewarded);
     max->LoadAndShowBannerAd(AdTypeEnum::BannerAd);
     max->LoadAppOpened(AdTypeEnum::AppOpenAd);
