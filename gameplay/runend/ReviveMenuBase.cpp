@@ -1,6 +1,7 @@
 #include "gameplay/runend/ReviveMenuBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -62,9 +63,16 @@ void ReviveMenuBase::EndOffer() {
 void ReviveMenuBase::Init() {
     if (noThanksBtn) noThanksBtn->gameObject()->SetActive(false);
     const GameManager* manager = _gameManager.get();
-    const float delay = manager && manager->rcScriptable ? manager->rcScriptable->changeRevive.noThanksDelayTime : 0;
+    float delay = manager && manager->rcScriptable ? manager->rcScriptable->changeRevive.noThanksDelayTime : 0;
+    // The refusal is the way on when no ad comes and apples are short: it must show.
+    if (std::isnan(delay) || delay > kMaxRefusalDelay) {
+        engine::Log::Warningf("[Revive] The refusal delay {} is over {} s; {} s is used.", delay, kMaxRefusalDelay,
+                              kMaxRefusalDelay);
+        delay = kMaxRefusalDelay;
+    }
+    delay = std::max(delay, 0.0f);
     engine::Ref<ReviveMenuBase> self(this);
-    Delay::Create(this).Wait(std::max(delay, 0.0f), [self] {
+    Delay::Create(this).Wait(delay, [self] {
         if (self && self->noThanksBtn) self->noThanksBtn->gameObject()->SetActive(true);
     });
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -202,6 +203,24 @@ TEST_F(RunEndTest, OneRewardedRequestPerOfferAndNoReviveAfterTheRefusal) {
     EXPECT_EQ(Screen(), MenuType::GameOver);
     EXPECT_EQ(wave().knifeSpawnPoint->childCount(), 0);
     EXPECT_EQ(GameData::IsFirstTryOnLevel(), 1);
+}
+
+TEST_F(RunEndTest, AnUnusableRefusalDelayStillShowsTheRefusal) {
+    OpenOnline();
+    struct Case {
+        float remote;
+        double shownBy;
+    };
+    for (const Case& c : {Case{-3, 0.05}, Case{NAN, 10.05}, Case{1e9f, 10.05}}) {
+        SCOPED_TRACE(c.remote);
+        gm().rcScriptable->changeRevive.noThanksDelayTime = c.remote;
+        gm().isGameOver = true;
+        MenuController::Instance()->OpenMenu(MenuType::Revive);
+        auto& revive = Menu<ReviveMenu>(MenuType::Revive);
+        EXPECT_TRUE(h().StepUntil([&] { return revive.noThanksBtn->gameObject()->activeSelf(); }, c.shownBy));
+        MenuController::Instance()->CloseMenu(true);
+        h().Step(0.3);
+    }
 }
 
 TEST_F(RunEndTest, EveryNthRefusalShowsAnInterstitial) {
