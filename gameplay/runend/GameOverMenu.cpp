@@ -94,6 +94,7 @@ void GameOverMenu::OnEnable() {
     _gameManager = engine::Ref<GameManager>(GameManager::Instance());
     _giftOffer.Cancel();
     _giftOpen = true;
+    _leaving = false;
     if (gift) gift->gameObject()->SetActive(false);
     UpdateGift();
     ShowBanner();
@@ -181,12 +182,16 @@ void GameOverMenu::ShareBtn() {
 }
 
 void GameOverMenu::RestartGame() {
+    if (_leaving) return;
+    _leaving = true;
     SendEvent(AnalyticsEvent::RestartBtnClick);
     if (GameManager* manager = _gameManager.get()) ++manager->gameRestartCount;
     LevelLoader::ReloadLevel();
 }
 
 void GameOverMenu::BackToHome() {
+    if (_leaving) return;
+    _leaving = true;
     if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
         analytics->FirebaseAnalyticEvent(AnalyticsEvent::HomeBtnClick, AnalyticParameter::WhichWay, "GameOverPanel");
     engine::Tweens().KillAll();

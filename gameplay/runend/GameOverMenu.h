@@ -66,4 +66,5 @@ private:
 
     RewardedOffer _giftOffer;
     bool _giftOpen = false;
+    bool _leaving = false;  // a scene load is under way: a second tap counts no second restart
 };

@@ -27,6 +27,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/FullScreenAdPresenter.h"
+#include "platform/services/net/Reachability.h"
 #include "platform/services/url/UrlOpener.h"
 #include "tests/game/WaveFixture.h"
 
@@ -221,6 +222,23 @@ TEST_F(RunEndTest, AnUnusableRefusalDelayStillShowsTheRefusal) {
         MenuController::Instance()->CloseMenu(true);
         h().Step(0.3);
     }
+}
+
+TEST_F(RunEndTest, OfflineTheAdButtonOnlyToastsAndTheGiftOpensTheNoInternetDialog) {
+    OpenOnline();
+    Lose();
+    engine::services::Reachability::SetReachable(false);
+    auto& revive = Menu<ReviveMenu>(MenuType::Revive);
+    revive.ContinueBtn();
+    EXPECT_FALSE(revive.adPending());
+    EXPECT_EQ(Screen(), MenuType::Revive);
+    revive.NoThanks();
+    ASSERT_EQ(Screen(), MenuType::GameOver);
+    auto& over = Menu<GameOverMenu>(MenuType::GameOver);
+    over.GiftBtnPressed();
+    EXPECT_FALSE(over.giftPending());
+    EXPECT_EQ(Popup(), MenuType::NoInternet);
+    EXPECT_TRUE(over.gift->gameObject()->activeSelf());
 }
 
 TEST_F(RunEndTest, EveryNthRefusalShowsAnInterstitial) {
