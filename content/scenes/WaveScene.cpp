@@ -9,6 +9,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/GameplayArt.h"
 #include "content/prefabs/WavePrefabs.h"
+#include "content/scenes/HomeBuilders.h"
 #include "content/scenes/RunEndScreens.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
@@ -192,6 +193,7 @@ void Hud(GamePlayManager* manager) {
     auto* menus = canvas->AddComponent<MenuController>();
     menus->defaultMenu = MenuType::Gameplay;
     menus->_menus.emplace_back(runMenu);
+    menus->_menus.emplace_back(BuildCollectionMenu(c));
     for (Menu* screen : {BuildReviveMenu(c), BuildReviveMenu2(c), BuildGameOverMenu(c), BuildGameOverMenu2(c)})
         menus->_menus.emplace_back(screen);
 }

@@ -25,6 +25,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/services/url/UrlOpener.h"
+#include "services/share/ShareManager.h"
 
 namespace {
 
@@ -177,8 +178,12 @@ void GameOverMenu::GiftReward() {
 }
 
 void GameOverMenu::ShareBtn() {
-    // The share service is not part of this build yet; the screen stays as it is.
-    engine::Log::Info("Sharing is not available.");
+    ShareManager* share = ShareManager::Instance();
+    if (!share) return;
+    // The daily share task is credited on a Shared result once daily tasks exist; other
+    // results credit nothing.
+    share->ShareAppWithScore(ShareText(GameData::Wave(), GameManager::HighScore()),
+                             [](ShareResult, const std::string&) {});
 }
 
 void GameOverMenu::RestartGame() {
