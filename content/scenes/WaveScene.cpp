@@ -11,6 +11,7 @@
 #include "content/art/RunArt.h"
 #include "content/prefabs/WavePrefabs.h"
 #include "content/scenes/HomeBuilders.h"
+#include "content/scenes/RunEndScreens.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/WaveScreens.h"
 #include "gameplay/boss/BossDefeatMenu.h"
@@ -201,6 +202,8 @@ void Hud(GamePlayManager* manager) {
     menus->_menus.emplace_back(BuildCollectionMenu(c));
     menus->_menus.emplace_back(bossDefeat);
     manager->bossFightStart = Ref<BossFight>(BuildBossCutIn());
+    for (Menu* screen : {BuildReviveMenu(c), BuildReviveMenu2(c), BuildGameOverMenu(c), BuildGameOverMenu2(c)})
+        menus->_menus.emplace_back(screen);
 }
 
 }  // namespace
@@ -208,6 +211,7 @@ void Hud(GamePlayManager* manager) {
 void RegisterWaveContent() {
     RegisterGameplayArt();
     RegisterRunArt();
+    RegisterRunEndArt();
     RegisterWavePrefabs();
 }
 

@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/localization/TextPro.h"
 #include "core/menu/MenuController.h"
+#include "core/menu/MenuControllerDdl.h"
 #include "gameplay/board/Circle.h"
 #include "gameplay/boss/BossDefeatMenu.h"
 #include "gameplay/boss/BossFight.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/render/CairoArt.h"
 #include "platform/engine/render/Texture.h"
+#include "platform/services/FullScreenAdPresenter.h"
 #include "tests/game/WaveFixture.h"
 
 namespace {
@@ -173,10 +175,79 @@ TEST_F(WaveBotTest, ABotThatAimsAtAStuckKnifeLosesTheRun) {
     EXPECT_EQ(GameManager::Score(), 1);
     EXPECT_EQ(LogCount("Game  Over from Knife"), 1);
     h().Step(0.6);
-    EXPECT_EQ(LogCount("Menu Revive that has not been registered"), 1);
+    EXPECT_EQ(MenuController::Instance()->Type(), MenuType::Revive);
     h().Step(2);
     EXPECT_EQ(wave().knifeSpawnPoint->childCount(), 0);
     EXPECT_EQ(GameManager::Stage(), 1);
+}
+
+// On a board turning steadily: first a knife into the bare board, then one straight at a
+// stuck knife when it comes round.
+void PlayToLose(WaveFixture& f, WaveBot& bot) {
+    f.Replace([](Circle& b) {
+        b.totalKnife = 8;
+        b.RandomRotation = {{3, 360, Circle::CurveFromName("Linear")}};
+    });
+    bot.Forget();
+    for (int frame = 0; frame < 60 * 30 && !f.gm().isGameOver; ++frame) {
+        const bool bare = f.board() && f.board()->_allKnifes.empty();
+        bot.Play([bare](float gap) { return bare || gap < 2; }, !bare);
+    }
+}
+
+TEST_F(WaveBotTest, ABotLosesIsRevivedByARewardedAdLosesAgainAndRestartsFromTheGameOverScreen) {
+    // Through home, so the ad networks have started and a rewarded ad is loaded.
+    Boot();
+    ASSERT_TRUE(h().StepUntil([&] { return h().activeScene() == 1; }, 10));
+    engine::services::FullScreenAdPresenter::Instance().Timing().rewardedCountdown = 0.5;
+    gm().gameMode = GameMode::Normal;
+    gm().rcScriptable->newReviveScreen = false;
+    gm().rcScriptable->waveFailedScreen = false;
+    engine::SceneManager::LoadScene(2);
+    h().StepFrames(3);
+    WaveBot bot(*this, wave());
+    MenuController* menus = MenuController::Instance();
+
+    PlayToLose(*this, bot);
+    ASSERT_TRUE(gm().isGameOver) << "stage " << GameManager::Stage() << " score " << GameManager::Score() << " popup "
+                                 << MenuTypeName(MenuControllerDdl::Instance()->Type()) << " ready " << (ReadyKnife() != nullptr);
+    h().Step(0.7);
+    ASSERT_EQ(menus->Type(), MenuType::Revive);
+    const int spawned = wave().TotalSpawnKnife();
+    ASSERT_TRUE(h().Tap("GamePlayCanvas/ReviveMenu/Body/ContinueBtn"));
+    ASSERT_TRUE(h().StepUntil([&] { return !gm().isGameOver; }, 10));
+    h().Step(1);
+    EXPECT_EQ(menus->Type(), MenuType::Gameplay);
+    // The clashed knife is handed back: the same knife number waits again.
+    EXPECT_EQ(wave().TotalSpawnKnife(), spawned);
+    EXPECT_EQ(wave().knifeSpawnPoint->childCount(), 1);
+
+    PlayToLose(*this, bot);
+    ASSERT_TRUE(gm().isGameOver) << "stage " << GameManager::Stage() << " score " << GameManager::Score() << " spawned "
+                                 << wave().TotalSpawnKnife() << " ready " << (ReadyKnife() != nullptr) << " knives "
+                                 << (board() ? board()->_allKnifes.size() : 99);
+    h().Step(0.7);
+    ASSERT_EQ(menus->Type(), MenuType::Revive);
+    // The refusal shows after the remote delay.
+    const char* noThanks = "GamePlayCanvas/ReviveMenu/Body/NoThanksBtn";
+    ASSERT_TRUE(h().StepUntil([&] { return h().Find(noThanks) && h().Find(noThanks)->activeInHierarchy(); }, 10));
+    ASSERT_TRUE(h().Tap(noThanks));
+    ASSERT_EQ(menus->Type(), MenuType::GameOver);
+    h().Step(1);
+    const int score = GameManager::Score();
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(h().Find("GamePlayCanvas/GameOverMenu/Body/Card/Score")->GetComponent<engine::Text>()->text(),
+              std::to_string(score));
+
+    ASSERT_TRUE(h().Tap("GamePlayCanvas/GameOverMenu/Body/RestartBtn"));
+    h().StepFrames(3);
+    EXPECT_EQ(h().activeScene(), 2);
+    EXPECT_EQ(gm().gameRestartCount, 1);
+    EXPECT_EQ(GameManager::Score(), 0);
+    EXPECT_EQ(GameManager::Stage(), 1);
+    EXPECT_FALSE(gm().isGameOver);
+    EXPECT_EQ(MenuController::Instance()->Type(), MenuType::Gameplay);
+    EXPECT_TRUE(WaitForKnife());
 }
 
 TEST_F(WaveBotTest, AScreenshotMidStageShowsTheBoardKnivesApplesCounterAndLabels) {
