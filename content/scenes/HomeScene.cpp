@@ -19,7 +19,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/Device.h"
 
 namespace content {
 
@@ -78,10 +77,9 @@ void BuildHomeScene() {
     menus.push_back(BuildMainMenu(canvas->transform()));
     BuildAppleCounter(canvas->transform(), "AppleCounter", {-30, -46});
     BuildNavBar(canvas->transform());
-    PlaceholderDialog* exit = BuildDialog(canvas->transform(), "ExitMenu", MenuType::Exit, WordIDs::QuitTitleID,
-                                          WordIDs::AreyouSureID, WordIDs::YesID, WordIDs::NoID, false);
-    exit->confirm = [] { engine::Device::RequestQuit(); };
-    menus.push_back(exit);
+    menus.push_back(BuildSettingsMenu(canvas->transform()));
+    menus.push_back(BuildWelcomeMenu(canvas->transform()));
+    menus.push_back(BuildQuitMenu(canvas->transform()));
 
     auto* controller = canvas->AddComponent<MenuController>();
     controller->defaultMenu = MenuType::Main;

@@ -73,9 +73,9 @@ GameObject* BuildPopupLayer() {
     BuildHomePopups(canvas->transform(), menus);
     GameObject* appleBtn = BuildAppleCounter(canvas->transform(), "AppleBtn", {-30, -40})->gameObject();
 
-    PlaceholderDialog* noInternet =
-        BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
-                    WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
+    Menu* noInternet = BuildExitDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet,
+                                       WordIDs::NoInternetID, WordIDs::NoInternetInfoID, true);
+    Menu* language = BuildLanguageMenu(canvas->transform());
 
     MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
     Menu* shop = BuildShopMenu(canvas->transform());
@@ -88,7 +88,7 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    for (Menu* menu : {static_cast<Menu*>(noInternet), static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations})
+    for (Menu* menu : {noInternet, language, static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations})
         menus.push_back(menu);
     for (Menu* menu : menus) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);

@@ -30,6 +30,14 @@ Menu* BuildCongratulationsDialog(engine::Transform* parent);
 // A dimmed dialog with a title, a body text and one button (confirm == close) or two.
 PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, MenuType type, WordIDs title, WordIDs body,
                                WordIDs confirm, WordIDs close, bool onPopupLayer);
+// The settings screen and the welcome gift and quit dialogs of the home scene; the language
+// picker of the popup layer; a yes/no dialog acting by its type (ExitMenu).
+Menu* BuildSettingsMenu(engine::Transform* parent);
+Menu* BuildWelcomeMenu(engine::Transform* parent);
+Menu* BuildQuitMenu(engine::Transform* parent);
+Menu* BuildLanguageMenu(engine::Transform* parent);
+Menu* BuildExitDialog(engine::Transform* parent, const char* name, MenuType type, WordIDs title, WordIDs body,
+                      bool fromDDl);
 // The title's "display" motion: a pop-in with a settling swing.
 void RegisterStartupMotions();
 

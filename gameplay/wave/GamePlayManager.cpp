@@ -21,6 +21,7 @@
 #include "core/ui/TextAnimation.h"
 #include "core/localization/TextPro.h"
 #include "core/utils/Utils.h"
+#include "home/ExitMenu.h"
 #include "home/KnifeItem.h"
 #include "home/ShopMenu.h"
 #include "gameplay/board/Circle.h"
@@ -119,7 +120,7 @@ void GamePlayManager::Start() {
     StartGame();
     if (manager->isPlay) {
         if (!Utils::CheckInternet(false)) {
-            if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->OpenMenu(MenuType::NoInternet);
+            ExitMenu::OpenNoInternet(true);
         }
         manager->isPlay = false;
     }
