@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "CrossPromotion/MoreGamesMenu.h"
+#include "ads/IAPMenu.h"
+#include "ads/RemoveAdsMenu.h"
 #include "content/scenes/HomeBuilders.h"
 #include "content/scenes/MoreGamesScreens.h"
-#include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
 #include "content/ui/Overlays.h"
@@ -77,6 +78,8 @@ GameObject* BuildPopupLayer() {
                                        WordIDs::NoInternetID, WordIDs::NoInternetInfoID, true);
     Menu* language = BuildLanguageMenu(canvas->transform());
 
+    IAPMenu* store = BuildStoreMenu(canvas->transform());
+    RemoveAdsMenu* removeAds = BuildRemoveAdsMenu(canvas->transform());
     MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
     Menu* shop = BuildShopMenu(canvas->transform());
     Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
@@ -88,7 +91,8 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    for (Menu* menu : {noInternet, language, static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations})
+    for (Menu* menu : {noInternet, language, static_cast<Menu*>(store), static_cast<Menu*>(removeAds),
+                       static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations})
         menus.push_back(menu);
     for (Menu* menu : menus) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
