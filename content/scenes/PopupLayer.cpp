@@ -12,6 +12,7 @@
 #include "content/ui/Overlays.h"
 #include "content/ui/UiKit.h"
 #include "home/AppleManager.h"
+#include "home/DailyTaskMenu.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/localization/TextPro.h"
 #include "platform/engine/GameObject.h"
@@ -91,6 +92,7 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
+    canvas->AddComponent<DailyTaskMenu>();
     for (Menu* menu : {noInternet, language, static_cast<Menu*>(store), static_cast<Menu*>(removeAds),
                        static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations})
         menus.push_back(menu);
