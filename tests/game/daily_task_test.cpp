@@ -10,6 +10,7 @@
 #include "core/timing/Timer.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "home/DailyTaskMenu.h"
+#include "services/rating/RateUsMenu.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -176,6 +177,20 @@ TEST_F(DailyTaskTest, TheWaveModeCountsClearedStages) {
     ASSERT_NE(GamePlayManager::Instance(), nullptr);
     GamePlayManager::Instance()->NextLevel();
     EXPECT_EQ(Progress("LevelComplete"), 1);
+}
+
+TEST_F(DailyTaskTest, RatingTheAppCountsTheRateTask) {
+    DailyTaskMenu* tasks = Unlocked();
+    DailyTaskData rate{"rate", {{"RateUs", "Rate", 1, "", "apple", 30}}};
+    GameData::SetString(DailyTaskMenu::kCurrentKey, rate.ToJson());
+    tasks->StartDailyTask();
+    GameData::SetInt(DailyTaskMenu::ProgressKey("RateUs"), 0);
+    Popups()->OpenMenu(MenuType::RateUs);
+    auto* dialog = dynamic_cast<RateUsMenu*>(Popups()->GetMenu(MenuType::RateUs));
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnRateUs();
+    EXPECT_EQ(Progress("RateUs"), 1);
+    EXPECT_TRUE(GameManager::FindInstance()->isTaskUnlock);
 }
 
 }  // namespace
