@@ -8,7 +8,6 @@
 #include "content/art/ServiceArt.h"
 #include "content/scenes/HomeBuilders.h"
 #include "content/scenes/MoreGamesScreens.h"
-#include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
 #include "content/scenes/ServiceMenus.h"
@@ -16,6 +15,7 @@
 #include "content/ui/Overlays.h"
 #include "content/ui/UiKit.h"
 #include "home/AppleManager.h"
+#include "home/DailyTaskMenu.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/localization/TextPro.h"
 #include "platform/engine/GameObject.h"
@@ -89,9 +89,9 @@ GameObject* BuildPopupLayer() {
     InAppUpdateMenu* update = BuildUpdateDialog(canvas->transform(), MenuType::InAppUpdate);
     InAppUpdateMenu* downloaded = BuildUpdateDialog(canvas->transform(), MenuType::UpdateDownloaded);
     RateUsMenu* rateUs = BuildRateUsDialog(canvas->transform());
-    PlaceholderDialog* noInternet =
-        BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
-                    WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
+    Menu* noInternet = BuildExitDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet,
+                                       WordIDs::NoInternetID, WordIDs::NoInternetInfoID, true);
+    Menu* language = BuildLanguageMenu(canvas->transform());
 
     IAPMenu* store = BuildStoreMenu(canvas->transform());
     RemoveAdsMenu* removeAds = BuildRemoveAdsMenu(canvas->transform());
@@ -106,8 +106,10 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
+    canvas->AddComponent<DailyTaskMenu>();
     for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, moreGames, shop, update, downloaded, rateUs, noInternet,
-                                                   store, removeAds, knifeUnlock, congratulations, addPowerUp, pause})
+                                                   language, store, removeAds, knifeUnlock, congratulations, addPowerUp,
+                                                   pause})
         menus.push_back(menu);
     for (Menu* menu : menus) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);

@@ -20,13 +20,15 @@
 #include "gameplay/dialogs/CongratulationsMenu.h"
 #include "gameplay/dialogs/KnifeUnlockMenu.h"
 #include "gameplay/wave/GamePlayManager.h"
-#include "gameplay/wave/LaterSubsystems.h"
+#include "gameplay/runend/GameOverMenu.h"
+#include "home/DailyTaskMenu.h"
 #include "home/ShopMenu.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
+#include "services/share/ShareManager.h"
 #include "platform/engine/tween/Shortcuts.h"
 #include "platform/engine/tween/TweenSystem.h"
 #include "platform/engine/ui/Button.h"
@@ -357,7 +359,10 @@ void BossDefeatMenu::StartNewWave() {
 }
 
 void BossDefeatMenu::ShareBtn() {
-    if (later::Share()) {
-        // ShareManager::ShareAppWithScore(...) with the wave and high score once sharing exists.
-    }
+    ShareManager* share = ShareManager::Instance();
+    if (!share) return;
+    share->ShareAppWithScore(GameOverMenu::ShareText(GameData::Wave(), GameManager::HighScore()),
+                             [](ShareResult result, const std::string&) {
+                                 if (result == ShareResult::Shared) DailyTaskMenu::Update(TaskIds::Share);
+                             });
 }

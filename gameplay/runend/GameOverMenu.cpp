@@ -8,6 +8,7 @@
 
 #include "core/GameConstants.h"
 #include "core/GameData.h"
+#include "home/DailyTaskMenu.h"
 #include "core/GameManager.h"
 #include "core/analytics/FirebaseEventHandler.h"
 #include "core/containers/ItemProbabilityList.h"
@@ -180,10 +181,11 @@ void GameOverMenu::GiftReward() {
 void GameOverMenu::ShareBtn() {
     ShareManager* share = ShareManager::Instance();
     if (!share) return;
-    // The daily share task is credited on a Shared result once daily tasks exist; other
-    // results credit nothing.
+    // Only a Shared result credits the daily share task.
     share->ShareAppWithScore(ShareText(GameData::Wave(), GameManager::HighScore()),
-                             [](ShareResult, const std::string&) {});
+                             [](ShareResult result, const std::string&) {
+                                 if (result == ShareResult::Shared) DailyTaskMenu::Update(TaskIds::Share);
+                             });
 }
 
 void GameOverMenu::RestartGame() {

@@ -4,7 +4,7 @@
 #include "core/menu/LevelLoader.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/sound/SoundController.h"
-#include "gameplay/wave/LaterSubsystems.h"
+#include "services/share/ShareManager.h"
 #include "platform/engine/GameObject.h"
 
 void PauseMenu::Start() {
@@ -56,7 +56,5 @@ void PauseMenu::HomeBtn() {
 }
 
 void PauseMenu::ShareBtn() {
-    if (later::Share()) {
-        // ShareManager::ShareAppLink with an answer that does nothing, once sharing exists.
-    }
+    if (ShareManager* share = ShareManager::Instance()) share->ShareAppLink([](ShareResult, const std::string&) {});
 }

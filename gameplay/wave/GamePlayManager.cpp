@@ -20,6 +20,8 @@
 #include "core/ui/TextAnimation.h"
 #include "core/localization/TextPro.h"
 #include "core/utils/Utils.h"
+#include "home/DailyTaskMenu.h"
+#include "home/ExitMenu.h"
 #include "home/KnifeItem.h"
 #include "home/ShopMenu.h"
 #include "gameplay/board/Circle.h"
@@ -28,7 +30,6 @@
 #include "gameplay/knife/Knife.h"
 #include "gameplay/dialogs/KnifeUnlockMenu.h"
 #include "gameplay/knife/KnifeCounter.h"
-#include "gameplay/wave/WaveHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -118,7 +119,7 @@ void GamePlayManager::Start() {
     StartGame();
     if (manager->isPlay) {
         if (!Utils::CheckInternet(false)) {
-            if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->OpenMenu(MenuType::NoInternet);
+            ExitMenu::OpenNoInternet(true);
         }
         manager->isPlay = false;
     }
@@ -381,7 +382,7 @@ void GamePlayManager::PlayTextAnim() {
 
 void GamePlayManager::NextLevel() {
     _continueHitKnife = 0;
-    if (WaveHooks::levelCompleteTask) WaveHooks::levelCompleteTask();
+    DailyTaskMenu::Update(TaskIds::LevelComplete);
     engine::Log::Info("Next Level");
     if (currentCircle) currentCircle->DestroyMeAndAllKnives();
     currentCircle.reset();
@@ -553,7 +554,7 @@ void GamePlayManager::AddWave() {
     if (rc && wave >= rc->dailyTaskUnlockLevel && !GameData::DailyTaskUnlock()) {
         GameData::set_DailyTaskUnlock(true);
         GameData::set_DailyTaskDot(true);
-        if (WaveHooks::startDailyTask) WaveHooks::startDailyTask();
+        if (DailyTaskMenu* tasks = DailyTaskMenu::Instance()) tasks->StartDailyTask();
     }
     if (wave == 5 || wave == 11 || wave == 16 || wave == 21) GameData::set_ChallengeDot(true);
     EventHandler::InvokeUpdatePowerUpBtn();

@@ -12,8 +12,8 @@
 #include "gameplay/GameplaySupport.h"
 #include "gameplay/boss/BossFight.h"
 #include "gameplay/wave/GamePlayManager.h"
-#include "gameplay/wave/LaterSubsystems.h"
-#include "gameplay/wave/WaveHooks.h"
+#include "home/DailyTaskMenu.h"
+#include "services/leaderboard/LeaderBoardManager.h"
 #include "home/KnifeItem.h"
 #include "home/ShopMenu.h"
 #include "platform/engine/GameObject.h"
@@ -92,12 +92,8 @@ void GamePlayManager::OnBossFightEnd() {
         GameData::set_LeaderBoardUnlock(true);
     EventHandler::InvokeUpdatePowerUpBtn();
     if (Timer::RemindingTimeSpan(kFreeSpinDeadline).TotalSeconds() > 0) GameData::set_FreeSpinLevel(GameData::FreeSpinLevel() + 1);
-    if (later::LeaderBoard()) {
-        // LeaderBoardManager::SubmitScore(Wave, reached) once the leaderboard service exists.
-    }
-    if (later::DailyTasks()) {
-        // DailyTaskMenu::UpdateTask(WaveComplete) once daily tasks exist.
-    }
+    if (LeaderBoardManager* board = LeaderBoardManager::FindInstance()) board->SubmitScore(LeaderboardNames::Wave, reached);
+    DailyTaskMenu::Update(TaskIds::WaveComplete);
     ++currentBossDefeated;
     if (!currentBoss.bossId.empty()) GameData::SetInt(currentBoss.bossId, GameData::GetInt(currentBoss.bossId, 0) + 1);
     if (MenuController* menus = MenuController::Instance()) {
@@ -106,13 +102,11 @@ void GamePlayManager::OnBossFightEnd() {
         engine::Log::Warning("[GamePlayManager] No menu controller for the boss-defeat screen.");
     }
     if (bossNameTxt) bossNameTxt->gameObject()->SetActive(false);
-    if (later::DailyTasks()) {
-        // DailyTaskMenu::UpdateTask(DefeatBoss) once daily tasks exist.
-    }
+    DailyTaskMenu::Update(TaskIds::DefeatBoss);
     if (rc && ReachedWave(reached, rc->dailyTaskUnlockLevel) && !GameData::DailyTaskUnlock()) {
         GameData::set_DailyTaskUnlock(true);
         GameData::set_DailyTaskDot(true);
-        if (WaveHooks::startDailyTask) WaveHooks::startDailyTask();
+        if (DailyTaskMenu* tasks = DailyTaskMenu::Instance()) tasks->StartDailyTask();
     }
     if (reached == 5 || reached == 11 || reached == 16 || reached == 21) GameData::set_ChallengeDot(true);
     UpdateWaveTxt();

@@ -10,6 +10,7 @@
 #include "core/menu/MenuControllerDdl.h"
 #include "core/ui/Toast.h"
 #include "core/utils/Utils.h"
+#include "home/DailyTaskMenu.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -160,6 +161,7 @@ void RateUsMenu::OnRateUs() {
     engine::services::UrlOpener::Instance().Open(page);
     CloseSelf();
     GameData::set_IsRatingSubmit(true);
+    DailyTaskMenu::Update(TaskIds::RateUs);
 }
 
 void RateUsMenu::OnClose() { CloseSelf(); }

@@ -17,7 +17,6 @@
 #include "gameplay/wave/GamePlayManager.h"
 #include "gameplay/knife/Knife.h"
 #include "gameplay/knife/KnifeModeHooks.h"
-#include "gameplay/wave/WaveHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
@@ -50,7 +49,6 @@ protected:
 
 public:
     static void ResetHooks() {
-        WaveHooks::Reset();
         KnifeModeHooks::Reset();
     }
 
