@@ -46,15 +46,6 @@ namespace {
 constexpr engine::Vector3 kBoardPoint{0, 2.0f, 0};
 constexpr engine::Vector3 kKnifePoint{0, -6.3f, 0};
 
-void Background() {
-    GameObject* go = GameObject::Create("Background");
-    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-    sprite->set_sprite("bg/gradient");
-    sprite->set_sortingOrder(-100);
-    // The gradient is 0.08 x 2.56 units; wide enough for any window shape.
-    go->transform()->set_localScale({400, 8, 1});
-}
-
 GameObject* BreakEffect() {
     GameObject* root = GameObject::Create("BoardAnimation");
     root->transform()->set_position(kBoardPoint);
@@ -194,6 +185,15 @@ void Hud(GamePlayManager* manager) {
 
 }  // namespace
 
+void RunBackground() {
+    GameObject* go = GameObject::Create("Background");
+    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+    sprite->set_sprite("bg/gradient");
+    sprite->set_sortingOrder(-100);
+    // The gradient is 0.08 x 2.56 units; wide enough for any window shape.
+    go->transform()->set_localScale({400, 8, 1});
+}
+
 void RegisterWaveContent() {
     RegisterGameplayArt();
     RegisterWavePrefabs();
@@ -204,7 +204,7 @@ void BuildWaveScene() {
     RegisterWaveContent();
     ui::MainCamera();
     if (!MenuControllerDdl::Instance()) BuildPopupLayer();
-    Background();
+    RunBackground();
 
     GameObject* managerObject = GameObject::Create("GamePlayManager");
     auto* manager = managerObject->AddComponent<GamePlayManager>();
