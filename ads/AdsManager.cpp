@@ -9,6 +9,8 @@
 #include "core/GameManager.h"
 #include "core/remote/RcPrefData.h"
 #include "core/timing/Delay.h"
+#include "core/timing/Timer.h"
+#include "platform/engine/Clock.h"
 #include "core/ui/LoadingPanel.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -17,6 +19,8 @@
 #include "platform/services/FullScreenAdPresenter.h"
 
 namespace {
+
+constexpr const char* kRemoveAdTimeKey = "RemoveAdTime";
 
 bool IsInterstitialSlot(AdTypeEnum slot) {
     return slot == AdTypeEnum::Interstitial || slot == AdTypeEnum::BackFillInterstitial;
@@ -87,6 +91,24 @@ void AdsManager::Update() {
 bool AdsManager::BannerHidden() {
     AdsManager* ads = FindInstance();
     return !ads || ads->isTempHideBanner;
+}
+
+void AdsManager::GrantAdFreeTime(engine::TimeSpan duration) {
+    const engine::DateTime now = engine::Clock::Now();
+    const engine::DateTime current = Timer::NextTime(kRemoveAdTimeKey);
+    // A grant never shortens time already earned.
+    Timer::SetNextTime(kRemoveAdTimeKey, (current > now ? current : now) + duration);
+    if (AdsManager* ads = FindInstance()) ads->DestroyBanner();
+}
+
+std::string AdsManager::AdFreeCountdown(engine::TimeSpan left) {
+    if (left <= engine::TimeSpan::Zero()) return "00:00";
+    const int64_t totalSeconds = left.Ticks() / engine::TimeSpan::TicksPerSecond;
+    const int64_t hours = totalSeconds / 3600;
+    const int minutes = static_cast<int>(totalSeconds / 60 % 60);
+    const int seconds = static_cast<int>(totalSeconds % 60);
+    if (hours > 0) return fmt::format("{}:{:02}:{:02}", hours, minutes, seconds);
+    return fmt::format("{:02}:{:02}", minutes, seconds);
 }
 
 bool AdsManager::TestMode() {

@@ -17,6 +17,7 @@
 #include "ads/AdsRcDataScriptable.h"
 #include "ads/IAdNetworkHandler.h"
 #include "core/Singleton.h"
+#include "platform/engine/DateTime.h"
 
 namespace engine::services {
 enum class AppState;
@@ -94,6 +95,13 @@ public:
     // IAdNetworkInitializeHandler
     void OnInitializeComplete(AdNetwork adNetwork, const std::string& result) override;
     void OnInitializeFailed(AdNetwork adNetwork, const std::string& result) override;
+
+    // Ad-free time: the deadline "RemoveAdTime" moves to the later of now and the current
+    // deadline, plus duration, and the banner goes (also with no ad layer, the deadline moves).
+    static void GrantAdFreeTime(engine::TimeSpan duration);
+    // The time left of the ad-free time as the countdowns show it: "MM:SS", or "H:MM:SS"
+    // with hours when there are any; "00:00" when none is left.
+    static std::string AdFreeCountdown(engine::TimeSpan left);
 
     // The found instance's banner-space flag; true (no banner) when there is no ad layer.
     static bool BannerHidden();

@@ -7,6 +7,7 @@
 #include "core/Contract.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
+#include "platform/services/admob/Consent.h"
 #include "platform/services/applovin/MaxSdk.h"
 
 namespace sv = engine::services;
@@ -68,6 +69,8 @@ AdTypeEnum AppLovinAdsNetworkHandler::SlotOf(const std::string& unit, AdTypeEnum
 }
 
 bool AppLovinAdsNetworkHandler::IsInitialized() {
+    // The player's consent state holds for every network: no request before it allows one.
+    if (!sv::ConsentInformation::Instance().CanRequestAds()) return false;
     if (Sdk().IsInitialized()) return true;
     Sdk().InitializeSdk();
     return Sdk().IsInitialized();

@@ -3,7 +3,8 @@
 // id; each event is booked to the slot of that unit (the slot of the last request of that
 // kind only breaks a tie between slots sharing one unit). Serves banners, interstitials and
 // rewarded ads; app-open requests do nothing. A rewarded completion runs once, on the SDK's
-// reward report. Made once by the ad layer and kept for the process.
+// reward report. It counts as initialized only once the player's consent state allows ad
+// requests. Made once by the ad layer and kept for the process.
 #include <functional>
 #include <map>
 #include <optional>

@@ -72,9 +72,10 @@ GameObject* BuildLayout(engine::Transform* parent, const Layout& l) {
     engine::Text* name = ui::PlainLabel(card->transform(), "Name", "", l.nameSize, l.namePos, 64);
     engine::Button* install = ui::IconButton(card->transform(), "InstallBtn", "promo/button", l.button, {0, l.buttonY});
     engine::Text* label = ui::PlainLabel(install->transform(), "Label", "", {l.button.x - 40, l.button.y - 40}, {0, 8}, 60);
-    engine::Button* close = ui::IconButton(card->transform(), "CloseBtn", "icon/close", {110, 110}, {});
-    ui::Pin(close->gameObject()->rectTransform(), {1, 1}, {-24, -24});
-    close->gameObject()->GetComponent<engine::Image>()->set_color(engine::Color(0.35f, 0.4f, 0.55f, 1));
+    // A round badge over the card's corner, clear of the video.
+    engine::Button* close = ui::IconButton(card->transform(), "CloseBtn", "ui/circle", {120, 120}, {});
+    ui::Pin(close->gameObject()->rectTransform(), {1, 1}, {40, 40});
+    ui::Picture(close->transform(), "Icon", "icon/close", {80, 80})->set_color(engine::Color(0.35f, 0.4f, 0.55f, 1));
 
     view->bgImage = engine::Ref<engine::Image>(bg);
     view->cardImage = engine::Ref<engine::Image>(card);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "CrossPromotion/MoreGamesMenu.h"
+#include "ads/IAPMenu.h"
+#include "ads/RemoveAdsMenu.h"
 #include "content/scenes/HomeBuilders.h"
 #include "content/scenes/MoreGamesScreens.h"
 #include "content/scenes/PlaceholderMenus.h"
@@ -77,6 +79,8 @@ GameObject* BuildPopupLayer() {
         BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
                     WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
 
+    IAPMenu* store = BuildStoreMenu(canvas->transform());
+    RemoveAdsMenu* removeAds = BuildRemoveAdsMenu(canvas->transform());
     MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
     Menu* shop = BuildShopMenu(canvas->transform());
     Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
@@ -88,7 +92,8 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    for (Menu* menu : {static_cast<Menu*>(noInternet), static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations})
+    for (Menu* menu : {static_cast<Menu*>(noInternet), static_cast<Menu*>(store), static_cast<Menu*>(removeAds),
+                       static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations})
         menus.push_back(menu);
     for (Menu* menu : menus) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);

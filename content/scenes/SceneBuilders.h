@@ -3,7 +3,9 @@
 #include "core/menu/MenuType.h"
 #include "core/localization/WordIDs.h"
 
+class IAPMenu;
 class Menu;
+class RemoveAdsMenu;
 
 namespace engine {
 class GameObject;
@@ -27,6 +29,9 @@ void Animate(Menu* menu, engine::Transform* panel);
 Menu* BuildShopMenu(engine::Transform* parent);
 Menu* BuildKnifeUnlockDialog(engine::Transform* parent);
 Menu* BuildCongratulationsDialog(engine::Transform* parent);
+// The store menu's ad-free panel and the progress dialog of ad-free time (popup layer).
+IAPMenu* BuildStoreMenu(engine::Transform* parent);
+RemoveAdsMenu* BuildRemoveAdsMenu(engine::Transform* parent);
 // A dimmed dialog with a title, a body text and one button (confirm == close) or two.
 PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, MenuType type, WordIDs title, WordIDs body,
                                WordIDs confirm, WordIDs close, bool onPopupLayer);

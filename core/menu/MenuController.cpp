@@ -1,6 +1,7 @@
 #include "core/menu/MenuController.h"
 
 #include "ads/AdsManager.h"
+#include "ads/IAPMenu.h"
 
 #include "core/GameConstants.h"
 #include "core/menu/BtnType.h"
@@ -73,7 +74,11 @@ bool MenuController::HandlePopupBack(MenuType popup) {
             RefreshDailyRewardDot();
             return true;
         case MenuType::IAP:
-            popups->CloseMenu(true);
+            if (auto* store = dynamic_cast<IAPMenu*>(popups->GetMenu(MenuType::IAP))) {
+                store->CloseBtn();
+            } else {
+                popups->CloseMenu(true);
+            }
             return true;
         case MenuType::MoreGames:
             popups->CloseMenu(true);

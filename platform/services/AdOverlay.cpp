@@ -104,6 +104,8 @@ void AdOverlay::Build() {
     bannerLabel_ = Label(banner, "Label", 40, {0.5f, 0.5f}, {1000, 120}, {0, 0});
     bannerLabel_->set_color({0.2f, 0.2f, 0.3f, 1});
     bannerRoot_ = banner->gameObject();
+    // A full-screen ad covers the banner too.
+    banner->SetAsFirstSibling();
 
     BuildConsentForm();
     ShowAd(false);
@@ -133,7 +135,7 @@ void AdOverlay::BuildConsentForm() {
     body->set_resizeTextForBestFit(false);
     body->set_text(
         "This game shows ads. With your consent, our ad partners may use data from this device to choose "
-        "ads that suit you. Without it you still see ads, only less personal ones. You can change this later.");
+        "ads that suit you. Without it you still see ads, only less personal ones.");
     body->set_color({0.25f, 0.25f, 0.32f, 1});
     FormButton(panel, "Consent", "Consent", {0, -200}, {0.16f, 0.45f, 0.9f, 1}, {1, 1, 1, 1},
                [] { ConsentInformation::Instance().AnswerForm(true); });

@@ -24,6 +24,7 @@ class CrossPromoFixture : public ::testing::Test {
 protected:
     void Boot(bool render = false, bool offline = false) {
         engine::Log::StartCapture();
+        engine::Log::ClearCaptured();
         harness::Config config;
         config.render = render;
         config.offline = offline;
