@@ -1,4 +1,4 @@
-// The data assets the game ships (waves, bosses, remote-config fallbacks), read as text a
+// The data assets the game ships (waves, bosses, fruit kinds, remote-config fallbacks), read as text a
 // damaged or edited install could hold.
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include "core/remote/RcScriptable.h"
 #include "gameplay/data/BossScriptable.h"
 #include "gameplay/data/WaveScriptable.h"
+#include "gameplay/fruit/FruitData.h"
 #include "platform/engine/JsonInput.h"
 #include "platform/engine/Log.h"
 
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     WaveScriptable::FromJson(text);
     BossScriptable::FromJson(text);
+    FruitKinds::FromJson(text);
     const auto document = engine::JsonInput::Parse<JsonRead::Json>(text, "fuzz input");
     if (!document.is_discarded()) {
         RcScriptable asset;

@@ -19,6 +19,7 @@
 #include "core/ui/TextAnimation.h"
 #include "gameplay/fruit/Fruit.h"
 #include "gameplay/fruit/FruitGamePlayManager.h"
+#include "gameplay/fruit/FruitReviveMenu.h"
 #include "gameplay/fruit/LevelCompleteMenu.h"
 #include "gameplay/wave/GamePlayMenu.h"
 #include "platform/engine/GameObject.h"
@@ -156,6 +157,32 @@ Menu* LevelComplete(engine::Transform* canvas) {
     return menu;
 }
 
+Menu* Revive(engine::Transform* canvas) {
+    engine::RectTransform* root = ui::Fill(canvas, "FruitRevive");
+    root->gameObject()->SetActive(false);
+    ui::Dim(root);
+    engine::Image* panel = ui::Panel(root, "Panel", {860, 980}, {0, 60});
+    engine::Transform* p = panel->transform();
+    ui::Label(p, "Title", WordIDs::ReviveID, {800, 120}, {0, 380}, 84, ui::colors::kDarkText);
+    ui::Picture(p, "Ring", "ui/circle", {300, 300}, {0, 110}, Color(0.16f, 0.19f, 0.29f, 0.25f));
+    engine::Image* fill = ui::Picture(p, "Timer", "ui/circle", {300, 300}, {0, 110}, Color(1.0f, 0.75f, 0.2f, 1));
+    fill->set_type(engine::Image::Type::Filled);
+    fill->set_fillMethod(engine::Image::FillMethod::Radial360);
+    ui::Picture(p, "Inner", "ui/circle", {230, 230}, {0, 110}, ui::colors::kPanel);
+    engine::Text* seconds = ui::PlainLabel(p, "TimerTxt", "10", {200, 160}, {0, 110}, 120, ui::colors::kDarkText);
+    engine::Button* revive = ui::TextButton(p, "ReviveBtn", WordIDs::WatchVideoID, {600, 160}, {0, -150});
+    engine::Button* cont = ui::TextButton(p, "ContinueBtn", WordIDs::ContinueID, {600, 160}, {0, -150}, "ui/button_yellow");
+    engine::Button* refuse = ui::TextButton(p, "NoThanksBtn", WordIDs::NoThanksID, {420, 110}, {0, -330}, "ui/button_blue", 50);
+    auto* menu = root->gameObject()->AddComponent<FruitReviveMenu>();
+    menu->_type = MenuType::Revive;
+    menu->adTimerImage = Ref<engine::Image>(fill);
+    menu->timerTxt = Ref<engine::Text>(seconds);
+    menu->reviveBtn = Ref<engine::Button>(revive);
+    menu->continueBtn = Ref<engine::Button>(cont);
+    menu->noThanksBtn = Ref<engine::Button>(refuse);
+    return menu;
+}
+
 void Hud(FruitGamePlayManager* manager) {
     GameObject* canvas = ui::MakeCanvas("FruitGamePlayCanvas", 1);
     engine::Transform* c = canvas->transform();
@@ -175,6 +202,7 @@ void Hud(FruitGamePlayManager* manager) {
     menus->defaultMenu = MenuType::Gameplay;
     menus->_menus.emplace_back(runMenu);
     menus->_menus.emplace_back(complete);
+    menus->_menus.emplace_back(Revive(c));
 }
 
 }  // namespace

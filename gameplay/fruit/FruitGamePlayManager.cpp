@@ -364,6 +364,15 @@ void FruitGamePlayManager::Revive() {
     if (knifeSpawnPoint && knifeSpawnPoint->childCount() == 0) RestartKnifeSupply();
 }
 
+void FruitGamePlayManager::ShowGameOver() {
+    MenuController* menus = MenuController::Instance();
+    if (menus && menus->MenuExist(MenuType::GameOver)) {
+        menus->SwitchMenu(MenuType::GameOver);
+        return;
+    }
+    OpenRunMenu(MenuType::GameOver);
+}
+
 void FruitGamePlayManager::OpenRunMenu(MenuType type) {
     MenuController* menus = MenuController::Instance();
     if (menus && menus->MenuExist(type)) {

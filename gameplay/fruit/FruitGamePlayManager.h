@@ -129,6 +129,8 @@ public:
     void NextChallenge();
     void GameOver();
     void Revive();
+    // The game-over screen in place of the revive offer.
+    void ShowGameOver();
     void ActiveMainBg(bool isActive);
 
     // Pooled effects for the ring's fruits.

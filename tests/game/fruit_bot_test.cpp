@@ -69,3 +69,18 @@ TEST_F(FruitBotTest, MidLevelPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FruitBotTest, RevivePicture) {
+    Open(2, false, {}, Pictures());
+    ASSERT_TRUE(h().StepUntil([&] { return fruit()._currentKnife != nullptr; }, 2));
+    Fruit* bomb = fruit().fruits[2].get();
+    bomb->gameObject()->set_tag("Bomb");
+    FruitGamePlayManager::KnifeTouched(fruit()._currentKnife.get(), bomb->_collider.get());
+    ASSERT_TRUE(h().StepUntil([&] { return MenuController::Instance()->Type() == MenuType::Revive; }, 2));
+    h().Step(2.6);
+    ASSERT_TRUE(h().Screenshot("/tmp/fruit_revive.png"));
+}
+
+}  // namespace

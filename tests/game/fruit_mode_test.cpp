@@ -194,8 +194,10 @@ TEST_F(FruitMode, ABombEndsTheRunAndTheRunEndsOnAWayOn) {
     EXPECT_TRUE(gm().isGameOver);
     EXPECT_EQ(fruit().fruitSpeed, 0);
     EXPECT_FALSE(bomb->IsShown());
-    // Without a revive screen in the scene the lost run goes home rather than stopping.
-    ASSERT_TRUE(h().StepUntil([&] { return h().activeScene() == 1; }, 3));
+    // Online the revive offer opens; its countdown running out leads on, here (no
+    // game-over screen in the scene) home rather than to a stopped ring.
+    ASSERT_TRUE(h().StepUntil([&] { return MenuController::Instance()->Type() == MenuType::Revive; }, 2));
+    ASSERT_TRUE(h().StepUntil([&] { return h().activeScene() == 1; }, 12));
 }
 
 TEST_F(FruitMode, TheTutorialHoldsTheRingUntilItsTap) {
@@ -208,6 +210,53 @@ TEST_F(FruitMode, TheTutorialHoldsTheRingUntilItsTap) {
     EXPECT_FALSE(GameData::IsFruitTutorial());
     EXPECT_FALSE(fruit().tutorial->activeSelf());
     EXPECT_GE(fruit().fruitSpeed, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// Real throws: the knife flies through the row by physics.
+class FruitThrows : public FruitFixture {
+protected:
+    bool ThrowWhenReady() {
+        if (!h().StepUntil(
+                [&] {
+                    Knife* k = fruit()._currentKnife.get();
+                    return k && !k->isFire && k->transform()->localPosition().y > -0.01f;
+                },
+                2))
+            return false;
+        h().TapScreen({270, 300});
+        return true;
+    }
+};
+
+TEST_F(FruitThrows, AKnifeThatTouchesNothingBreaksTheCombo) {
+    Open(1);
+    fruit().comboNumber = 4;
+    for (auto& f : fruit().fruits) f->_collider->set_enabled(false);
+    ASSERT_TRUE(ThrowWhenReady());
+    engine::Ref<Knife> thrown = fruit()._currentKnife;
+    ASSERT_TRUE(h().StepUntil([&] { return fruit().comboNumber == 0; }, 2));
+    EXPECT_FALSE(gm().isGameOver);
+    ASSERT_TRUE(h().StepUntil([&] { return !thrown; }, 2)) << "the missed knife fades away";
+}
+
+TEST_F(FruitThrows, AKnifeIntoABombStopsTheRingAndLosesTheRun) {
+    Open(1);
+    for (auto& f : fruit().fruits) f->gameObject()->set_tag("Bomb");
+    ASSERT_TRUE(ThrowWhenReady());
+    ASSERT_TRUE(h().StepUntil([&] { return gm().isGameOver; }, 2));
+    EXPECT_EQ(fruit().fruitSpeed, 0);
+    int hidden = 0;
+    for (auto& f : fruit().fruits) hidden += f->IsShown() ? 0 : 1;
+    EXPECT_EQ(hidden, 1);
+    // No throw while the run is lost.
+    const int spawned = fruit().totalSpawnKnife;
+    h().TapScreen({270, 300});
+    h().Step(0.5);
+    EXPECT_EQ(fruit().totalSpawnKnife, spawned);
 }
 
 }  // namespace
