@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "core/GameManager.h"
-#include "core/ServiceHooks.h"
 #include "gameplay/board/Circle.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "platform/engine/Engine.h"
@@ -16,7 +15,6 @@
 
 std::unique_ptr<harness::Harness> SixteenKnifeBoard(bool render) {
     engine::Log::SetQuiet(true);
-    ServiceHooks::Reset();
     engine::DataFolder::SetPath(std::filesystem::temp_directory_path() / "torvane_wave_bench");
     harness::Config config;
     config.render = render;

@@ -5,11 +5,13 @@
 #include "CrossPromotion/MoreGamesMenu.h"
 #include "ads/IAPMenu.h"
 #include "ads/RemoveAdsMenu.h"
+#include "content/art/ServiceArt.h"
 #include "content/scenes/HomeBuilders.h"
 #include "content/scenes/MoreGamesScreens.h"
 #include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
+#include "content/scenes/ServiceMenus.h"
 #include "content/ui/Overlays.h"
 #include "content/ui/UiKit.h"
 #include "home/AppleManager.h"
@@ -21,6 +23,9 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "services/leaderboard/LeaderBoardMenu.h"
+#include "services/rating/RateUsMenu.h"
+#include "services/update/InAppUpdateMenu.h"
 
 namespace content {
 
@@ -69,20 +74,26 @@ engine::Text* BuildGift(engine::Transform* parent, GameObject*& giftImage) {
 
 GameObject* BuildPopupLayer() {
     RegisterGiftEffect();
+    art::RegisterServiceArt();
     GameObject* canvas = ui::MakeCanvas("MenuControllerDdl", 10);
     engine::RectTransform* banner = BuildBanner(canvas->transform());
     std::vector<Menu*> menus;
     BuildHomePopups(canvas->transform(), menus);
     GameObject* appleBtn = BuildAppleCounter(canvas->transform(), "AppleBtn", {-30, -40})->gameObject();
 
+    // The full screens lie under every dialog.
+    LeaderBoardMenu* leaderBoard = BuildLeaderBoardScreen(canvas->transform());
+    MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
+    Menu* shop = BuildShopMenu(canvas->transform());
+    InAppUpdateMenu* update = BuildUpdateDialog(canvas->transform(), MenuType::InAppUpdate);
+    InAppUpdateMenu* downloaded = BuildUpdateDialog(canvas->transform(), MenuType::UpdateDownloaded);
+    RateUsMenu* rateUs = BuildRateUsDialog(canvas->transform());
     PlaceholderDialog* noInternet =
         BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
                     WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
 
     IAPMenu* store = BuildStoreMenu(canvas->transform());
     RemoveAdsMenu* removeAds = BuildRemoveAdsMenu(canvas->transform());
-    MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
-    Menu* shop = BuildShopMenu(canvas->transform());
     Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
     Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
 
@@ -92,8 +103,8 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    for (Menu* menu : {static_cast<Menu*>(noInternet), static_cast<Menu*>(store), static_cast<Menu*>(removeAds),
-                       static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations})
+    for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, moreGames, shop, update, downloaded, rateUs, noInternet,
+                                                   store, removeAds, knifeUnlock, congratulations})
         menus.push_back(menu);
     for (Menu* menu : menus) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);

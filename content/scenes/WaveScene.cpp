@@ -9,6 +9,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/GameplayArt.h"
 #include "content/prefabs/WavePrefabs.h"
+#include "content/scenes/HomeBuilders.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
 #include "core/GameConstants.h"
@@ -42,8 +43,9 @@ using engine::Vector2;
 
 namespace {
 
-// World layout (units; the camera shows 19.2 units of height).
-constexpr engine::Vector3 kBoardPoint{0, 2.0f, 0};
+// World layout (units; the camera shows 19.2 units of height). The board sits low enough that
+// a knife stuck at its top stays clear of the stage label.
+constexpr engine::Vector3 kBoardPoint{0, 1.4f, 0};
 constexpr engine::Vector3 kKnifePoint{0, -6.3f, 0};
 
 GameObject* BreakEffect() {
@@ -181,6 +183,7 @@ void Hud(GamePlayManager* manager) {
     auto* menus = canvas->AddComponent<MenuController>();
     menus->defaultMenu = MenuType::Gameplay;
     menus->_menus.emplace_back(runMenu);
+    menus->_menus.emplace_back(BuildCollectionMenu(c));
 }
 
 }  // namespace

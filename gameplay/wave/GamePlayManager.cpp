@@ -17,7 +17,6 @@
 #include "core/menu/MenuController.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/SceneInstance.h"
-#include "core/ServiceHooks.h"
 #include "core/ui/TextAnimation.h"
 #include "core/localization/TextPro.h"
 #include "core/utils/Utils.h"

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "core/ServiceHooks.h"
 #include "gameplay/board/Circle.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "gameplay/knife/Knife.h"
@@ -50,7 +49,6 @@ protected:
 
 public:
     static void ResetHooks() {
-        ServiceHooks::Reset();
         WaveHooks::Reset();
         KnifeModeHooks::Reset();
     }

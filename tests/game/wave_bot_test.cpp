@@ -85,8 +85,8 @@ public:
     }
 
 private:
-    // A tap reaches the knife on the next frame; the flight to the rim takes about 0.13 s.
-    static constexpr float kArrival = 0.16f;
+    // A tap reaches the knife on the next frame; the flight to the rim takes about 0.11 s.
+    static constexpr float kArrival = 0.125f;
 
     WaveFixture& f_;
     GamePlayManager& wave_;
