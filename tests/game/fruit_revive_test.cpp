@@ -2,11 +2,13 @@
 // that waits on the ad and goes on where it stood when none comes.
 #include <gtest/gtest.h>
 
+#include "ads/AdsManager.h"
 #include "core/menu/MenuController.h"
 #include "gameplay/fruit/FruitReviveMenu.h"
 #include "platform/services/FullScreenAdPresenter.h"
 #include "platform/services/ServicesSystem.h"
 #include "tests/game/FruitFixture.h"
+#include "tests/support/FakeAdNetwork.h"
 
 namespace {
 
@@ -72,6 +74,27 @@ TEST_F(FruitRevive, WithNoAdTheCountdownResumesWhereItStopped) {
     EXPECT_EQ(Type(), MenuType::Revive) << "the countdown waits while the ad is fetched";
     ASSERT_TRUE(h().StepUntil([&] { return Offer()._timer.isCounting(); }, 4));
     EXPECT_NEAR(Offer()._timer.remainingTime(), 4, 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FruitRevive, ARefusalShowsAnInterstitialOnlyAfterMoreThanFiveKnives) {
+    for (const int knives : {5, 6}) {
+        OpenAtHome();
+        Lose();
+        fruit().totalSpawnKnife = knives;
+        // Past the ad layer's own gates (first wave, time since the last interstitial).
+        GameData::set_Wave(100);
+        AdsManager::FindInstance()->isReadyToShowInterstitial = true;
+        FakeAdNetwork* network = FakeAdNetwork::Install(AdNetwork::AdMob);
+        network->interstitialReady = {AdTypeEnum::Interstitial};
+        Offer().NoThanks(true);
+        EXPECT_EQ(network->Called(FakeAdNetwork::Call("ShowInterstitialAd", AdTypeEnum::Interstitial)), knives > 5)
+            << knives << " knives";
+        h().Step(0.5);
+    }
 }
 
 }  // namespace
