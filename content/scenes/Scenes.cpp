@@ -2,6 +2,7 @@
 
 #include "core/GameConstants.h"
 #include "content/scenes/SceneBuilders.h"
+#include "content/scenes/FruitScene.h"
 #include "content/scenes/WaveScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -20,7 +21,7 @@ void RegisterScenes() {
     SceneManager::Register(GameScene::Home, "Home", [] { BuildHomeScene(); });
     SceneManager::Register(GameScene::Wave, "GamePlay", [] { BuildWaveScene(); });
     SceneManager::Register(GameScene::Challenge, "Challenge", [] { Empty("Challenge"); });
-    SceneManager::Register(GameScene::Fruit, "FruitHit", [] { Empty("FruitHit"); });
+    SceneManager::Register(GameScene::Fruit, "FruitHit", [] { BuildFruitScene(); });
 }
 
 }  // namespace content

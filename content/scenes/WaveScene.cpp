@@ -52,15 +52,6 @@ namespace {
 constexpr engine::Vector3 kBoardPoint{0, 1.4f, 0};
 constexpr engine::Vector3 kKnifePoint{0, -6.3f, 0};
 
-void Background() {
-    GameObject* go = GameObject::Create("Background");
-    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-    sprite->set_sprite("bg/gradient");
-    sprite->set_sortingOrder(-100);
-    // The gradient is 0.08 x 2.56 units; wide enough for any window shape.
-    go->transform()->set_localScale({400, 8, 1});
-}
-
 GameObject* BreakEffect() {
     GameObject* root = GameObject::Create("BoardAnimation");
     root->transform()->set_position(kBoardPoint);
@@ -208,6 +199,15 @@ void Hud(GamePlayManager* manager) {
 
 }  // namespace
 
+void RunBackground() {
+    GameObject* go = GameObject::Create("Background");
+    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+    sprite->set_sprite("bg/gradient");
+    sprite->set_sortingOrder(-100);
+    // The gradient is 0.08 x 2.56 units; wide enough for any window shape.
+    go->transform()->set_localScale({400, 8, 1});
+}
+
 void RegisterWaveContent() {
     RegisterGameplayArt();
     RegisterRunArt();
@@ -220,7 +220,7 @@ void BuildWaveScene() {
     RegisterWaveContent();
     ui::MainCamera();
     if (!MenuControllerDdl::Instance()) BuildPopupLayer();
-    Background();
+    RunBackground();
 
     GameObject* managerObject = GameObject::Create("GamePlayManager");
     auto* manager = managerObject->AddComponent<GamePlayManager>();

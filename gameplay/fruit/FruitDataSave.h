@@ -1,11 +1,15 @@
 #pragma once
-// PLACEHOLDER until the fruit mode is written: the drawn target of one fruit kind, kept by
-// GameManager::fruitData. The fruit-mode engineer replaces this file whole.
+// A drawn target of a fruit level: the kind and the count drawn for it. GameManager keeps the
+// running level's targets in this form so that a replay plays the same level.
 #include <memory>
 
-class FruitData;  // a fruit kind (data asset)
+#include "gameplay/fruit/FruitData.h"
 
-struct FruitDataSave {
+class FruitDataSave {
+public:
+    FruitDataSave() = default;
+    FruitDataSave(std::shared_ptr<FruitData> kind, int drawnCount) : fruitData(std::move(kind)), count(drawnCount) {}
+
     std::shared_ptr<FruitData> fruitData;
     int count = 0;
 };

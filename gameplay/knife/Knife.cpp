@@ -5,6 +5,7 @@
 #include "core/utils/Utils.h"
 #include "core/sound/Vibration.h"
 #include "gameplay/board/Circle.h"
+#include "gameplay/fruit/FruitGamePlayManager.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "gameplay/GameplaySupport.h"
 #include "gameplay/knife/KnifeModeHooks.h"
@@ -112,7 +113,7 @@ void Knife::OnCollisionEnter2D(const engine::Collision2D& collision) {
 void Knife::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!other) return;
     if (CurrentGameMode() == GameMode::FruitHit) {
-        if (KnifeModeHooks::fruitTrigger) KnifeModeHooks::fruitTrigger(this, other);
+        FruitGamePlayManager::KnifeTouched(this, other);
         return;
     }
     if (gameplay::RunLost() || !other->CompareTag(kKnifeTag)) return;
@@ -170,7 +171,7 @@ void Knife::GameOver() {
             if (KnifeModeHooks::challengeGameOver) KnifeModeHooks::challengeGameOver();
             return;
         case GameMode::FruitHit:
-            if (KnifeModeHooks::fruitGameOver) KnifeModeHooks::fruitGameOver();
+            if (FruitGamePlayManager* fruit = FruitGamePlayManager::FindInstance()) fruit->GameOver();
             return;
         default:
             if (GamePlayManager* wave = GamePlayManager::Instance()) wave->GameOver();
