@@ -17,6 +17,10 @@
 #include "gameplay/boss/BossDefeatMenu.h"
 #include "gameplay/boss/BossFight.h"
 #include "gameplay/wave/GamePlayManager.h"
+#include "platform/services/leaderboard/CloudAuth.h"
+#include "platform/services/leaderboard/CloudLeaderboard.h"
+#include "platform/services/leaderboard/LeaderboardStore.h"
+#include "services/leaderboard/LeaderBoardManager.h"
 #include "gameplay/knife/Knife.h"
 #include "gameplay/knife/KnifeCounter.h"
 #include "platform/engine/ui/Text.h"
@@ -106,6 +110,13 @@ class WaveBotTest : public WaveFixture {};
 TEST_F(WaveBotTest, ABotBeatsTheFirstBossAndStartsTheSecondWave) {
     Open();
     ASSERT_EQ(GameData::Wave(), 1);
+    // Signed in, so the wave's end reaches the stand-in leaderboard.
+    LeaderBoardManager* leaderboard = LeaderBoardManager::FindInstance();
+    ASSERT_NE(leaderboard, nullptr);
+    std::vector<bool> signIn;
+    leaderboard->ManualLogin([&signIn](bool ok) { signIn.push_back(ok); });
+    ASSERT_TRUE(h().StepUntil([&] { return !signIn.empty(); }, 20));
+    ASSERT_EQ(signIn, std::vector<bool>{true});
     MenuController& menus = *MenuController::Instance();
     WaveBot bot(*this, wave());
     int throws = 0, knivesAsked = 0;
@@ -151,6 +162,12 @@ TEST_F(WaveBotTest, ABotBeatsTheFirstBossAndStartsTheSecondWave) {
     ASSERT_TRUE(h().StepUntil([&] { return menus.Type() == MenuType::Gameplay || menus.Type() == MenuType::None; }, 6));
     ASSERT_TRUE(h().StepUntil([&] { return board() != nullptr; }, 2));
     EXPECT_EQ(GameManager::Apple(), apples + reward);
+    // The stand-in leaderboard holds the stored wave, sent at the wave's end.
+    const auto submitted = engine::services::CloudLeaderboard::Instance().Store().Entry(
+        "Wave", engine::services::CloudAuth::Instance().PlayerId());
+    ASSERT_TRUE(submitted.has_value());
+    EXPECT_EQ(submitted->score, 2);  // the stored wave after the boss
+
     EXPECT_GE(reward, 11);
     EXPECT_LE(reward, 18);
     EXPECT_EQ(GameManager::Stage(), 6);
