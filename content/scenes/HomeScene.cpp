@@ -78,6 +78,7 @@ void BuildHomeScene() {
     menus.push_back(BuildMainMenu(canvas->transform()));
     BuildAppleCounter(canvas->transform(), "AppleCounter", {-30, -46});
     BuildNavBar(canvas->transform());
+    menus.push_back(BuildSpinWheelMenu(canvas->transform()));
     PlaceholderDialog* exit = BuildDialog(canvas->transform(), "ExitMenu", MenuType::Exit, WordIDs::QuitTitleID,
                                           WordIDs::AreyouSureID, WordIDs::YesID, WordIDs::NoID, false);
     exit->confirm = [] { engine::Device::RequestQuit(); };

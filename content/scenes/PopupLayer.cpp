@@ -85,6 +85,7 @@ GameObject* BuildPopupLayer() {
     Menu* shop = BuildShopMenu(canvas->transform());
     Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
     Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
+    Menu* reward2x = BuildReward2XDialog(canvas->transform());
 
     GameObject* giftImage = nullptr;
     engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
@@ -93,7 +94,7 @@ GameObject* BuildPopupLayer() {
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
     for (Menu* menu : {static_cast<Menu*>(noInternet), static_cast<Menu*>(store), static_cast<Menu*>(removeAds),
-                       static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations})
+                       static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations, reward2x})
         menus.push_back(menu);
     for (Menu* menu : menus) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);
