@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "core/GameManager.h"
-#include "core/ServiceHooks.h"
 #include "gameplay/board/Circle.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "platform/engine/Engine.h"
@@ -14,9 +13,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 
-std::unique_ptr<harness::Harness> SixteenKnifeBoard(bool render) {
+namespace {
+
+std::unique_ptr<harness::Harness> WaveScene(bool render) {
     engine::Log::SetQuiet(true);
-    ServiceHooks::Reset();
     engine::DataFolder::SetPath(std::filesystem::temp_directory_path() / "torvane_wave_bench");
     harness::Config config;
     config.render = render;
@@ -24,6 +24,24 @@ std::unique_ptr<harness::Harness> SixteenKnifeBoard(bool render) {
     GameManager::Instance()->gameMode = GameMode::Normal;
     engine::SceneManager::LoadScene(2);
     h->StepFrames(3);
+    return h;
+}
+
+}  // namespace
+
+std::unique_ptr<harness::Harness> BossStage(bool render, bool atCutIn) {
+    auto h = WaveScene(render);
+    GamePlayManager* wave = GamePlayManager::Instance();
+    GameManager::set_Stage(3);
+    wave->NextLevel();  // the boss is chosen
+    h->Step(0.5);
+    wave->NextLevel();  // the cut-in starts
+    h->Step(atCutIn ? 1.0 : 4.0);
+    return h;
+}
+
+std::unique_ptr<harness::Harness> SixteenKnifeBoard(bool render) {
+    auto h = WaveScene(render);
     GamePlayManager* wave = GamePlayManager::Instance();
     if (Circle* old = wave->currentCircle.get()) engine::DestroyImmediate(old->gameObject());
     engine::GameObject* go = engine::Instantiate(engine::Prefab::Get("DefaultCircle"));

@@ -1,5 +1,6 @@
-// The data assets the game ships (waves, bosses, remote-config fallbacks), read as text a
-// damaged or edited install could hold.
+// The data assets the game ships (waves, bosses, the knife catalogue, remote-config
+// fallbacks), read as text a damaged or edited install could hold. A catalogue that reads
+// has seven categories, a first knife and no category over the cap.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "core/remote/RcScriptable.h"
 #include "gameplay/data/BossScriptable.h"
 #include "gameplay/data/WaveScriptable.h"
+#include "home/KnifeDataScriptable.h"
 #include "platform/engine/JsonInput.h"
 #include "platform/engine/Log.h"
 
@@ -18,6 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     WaveScriptable::FromJson(text);
     BossScriptable::FromJson(text);
+    if (const auto catalogue = KnifeDataScriptable::FromJson(text)) {
+        if (catalogue->categories.Count() != KnifeDataScriptable::kCategoryCount) __builtin_trap();
+        if (catalogue->categories.begin()->second->items.empty()) __builtin_trap();
+        for (const auto& [id, category] : catalogue->categories)
+            if (category->items.size() > KnifeDataScriptable::kMaxKnivesPerCategory) __builtin_trap();
+    }
     const auto document = engine::JsonInput::Parse<JsonRead::Json>(text, "fuzz input");
     if (!document.is_discarded()) {
         RcScriptable asset;

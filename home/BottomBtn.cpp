@@ -11,6 +11,8 @@
 #include "core/utils/Utils.h"
 #include "home/BottomNavBar.h"
 #include "home/LockedTabMenu.h"
+#include "home/ShopMenu.h"
+#include "services/leaderboard/LeaderBoardMenu.h"
 #include "core/timing/Delay.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -132,7 +134,8 @@ void BottomBtn::ButtonClick() {
     if (content != MenuType::None && ShowOnPopups(content)) {
         // The tab screens still to come show their locked or empty state meanwhile.
         auto* tab = dynamic_cast<LockedTabMenu*>(MenuControllerDdl::Instance()->GetMenu(content));
-        if (tab) tab->ShowMenu(btnType == BtnType::Shop || Unlocked(), unlockAt);
+        if (tab) tab->ShowMenu(Unlocked(), unlockAt);
+        if (ShopMenu* shop = ShopMenu::Instance(); shop && btnType == BtnType::Shop) shop->ShowShop();
     }
     if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
         analytics->FirebaseAnalyticEvent(AnalyticsEvent::home_screen_button, AnalyticParameter::Actions,
@@ -142,7 +145,7 @@ void BottomBtn::ButtonClick() {
 void BottomBtn::ShowLeaderBoard() {
     if (!ShowOnPopups(MenuType::LeaderBoard)) return;
     MenuControllerDdl* popups = MenuControllerDdl::Instance();
-    if (auto* tab = dynamic_cast<LockedTabMenu*>(popups->GetMenu(MenuType::LeaderBoard))) tab->ShowMenu(Unlocked(), unlockAt);
+    if (auto* rank = dynamic_cast<LeaderBoardMenu*>(popups->GetMenu(MenuType::LeaderBoard))) rank->ShowMenu(Unlocked(), unlockAt);
     if (!Unlocked()) return;
     if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowEntryBtnInterstitialAd();
 }

@@ -9,6 +9,7 @@
 
 #include "core/Contract.h"
 #include "core/JsonRead.h"
+#include "platform/engine/JsonInput.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/render/Texture.h"
@@ -93,7 +94,7 @@ std::string KnifeDataScriptable::KnifeName(std::string_view categoryId, std::str
 }
 
 std::shared_ptr<KnifeDataScriptable> KnifeDataScriptable::FromJson(std::string_view text) {
-    const Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+    const Json doc = engine::JsonInput::Parse<Json>(text, kAssetName);
     if (doc.is_discarded() || !doc.is_object()) return Refuse("not a JSON object");
     const auto it = doc.find("categories");
     if (it == doc.end() || !it->is_object()) return Refuse("no \"categories\" dictionary");

@@ -17,7 +17,12 @@
 #include "home/KnifeItem.h"
 #include "platform/engine/Ref.h"
 
+namespace engine {
+class Button;
+}
 class GameManager;
+class PageScrollViewManager;
+class TextPro;
 
 class ShopMenu : public Menu {
 public:
@@ -33,7 +38,12 @@ public:
     std::vector<KnifeCollection> knifeCollections;
     std::map<std::string, int, std::less<>> _categoryIndex;
     engine::Ref<GameManager> _gameManager;
-    // Screen fields (pages, cells, buttons) go here; ShopMenuScreen.cpp uses them.
+    // Screen fields; ShopMenuScreen.cpp uses them.
+    engine::Ref<engine::Button> preButton;
+    engine::Ref<engine::Button> nextButton;
+    engine::Ref<TextPro> categoryTxt;
+    engine::Ref<engine::Button> backBtn;
+    engine::Ref<PageScrollViewManager> pageScrollViewManager;
 
     void Awake() override;
     void Start() override;
@@ -83,6 +93,21 @@ public:
     // Runs the first-start steps once; every service call does it first.
     void EnsureReady();
 
+    // Screen side: the Shop tab shows the shop; the daily tasks show a category.
+    void ShowShop();
+    void ShowCategory(int selectedCategory);
+    void UpdatePreNextBtn(bool isUpdateData);
+    void PreBtnPressed();
+    void NextBtnPressed();
+    void UpdateCategoryTxt();
+    void BackBtn();
+    // The watch-ad cells' one pending rewarded request, for the knife named at tap time;
+    // false while another is pending.
+    bool RequestWatchAd(const std::string& categoryId, int index, int count);
+    // The ad network's earned reward for request; stale or closed requests pay nothing.
+    void OnWatchAdEarned(int request);
+    bool watchAdPending() const { return _pendingAd.has_value(); }
+
 private:
     // Screen side (ShopMenuScreen.cpp): wires the screen's buttons once; refreshes the page
     // state when the shop starts and whenever it is shown.
@@ -96,4 +121,13 @@ private:
     void FallBackToDefaultKnife();
 
     bool ready_ = false;
+
+    struct PendingAd {
+        std::string categoryId;
+        int index = 0;
+        int count = 0;
+        int request = 0;
+    };
+    std::optional<PendingAd> _pendingAd;
+    int _adRequest = 0;
 };

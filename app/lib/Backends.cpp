@@ -51,7 +51,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Window> MakeWindow(int width, int height, std::string& why) {
-    if (!engine::SdlWindow::DisplayAvailable(why)) return nullptr;
     engine::SdlWindow::Options o;
     o.width = width;
     o.height = height;

@@ -67,9 +67,9 @@ void GameHost::InstallSystems(engine::RenderBackend* backend) {
     engine::InstallPhysics(*engine_);
     engine::InstallTweens(*engine_);
     engine_->AddSystem(std::make_shared<engine::services::ServicesSystem>());
-    std::unique_ptr<engine::AudioOutput> output;
-    if (!options_.headless) output = std::make_unique<engine::SdlAudioOutput>();
-    engine::InstallAudio(*engine_, std::move(output));
+    // The sound device opens after the first present (Frame): finding it, or finding there is
+    // none, takes longer than drawing the first screen.
+    engine::InstallAudio(*engine_, nullptr);
     // Headless runs draw only the frames that are saved: drawing costs far more than the rest.
     engine::InstallRendering(*engine_, options_.headless ? nullptr : backend);
 }
@@ -99,7 +99,14 @@ void GameHost::Boot(engine::RenderBackend* backend) {
     if (AdsManager* ads = AdsManager::FindInstance()) ads->testMode = options_.testMode;
 }
 
+void GameHost::OpenSoundDevice() {
+    soundDeviceOpened_ = true;
+    if (auto* audio = engine_->GetSystem<engine::AudioSystem>())
+        audio->SetOutput(std::make_unique<engine::SdlAudioOutput>());
+}
+
 void GameHost::Frame(double seconds) {
+    if (!options_.headless && !soundDeviceOpened_) OpenSoundDevice();
     // Headless runs wait for worker threads (the translation table) before each frame, so
     // their results reach the main thread on the same frame in every run.
     if (options_.headless) {

@@ -38,9 +38,11 @@ private:
     void InstallSettings();
     void ConfigureServices();
     void InstallSystems(engine::RenderBackend* backend);
+    void OpenSoundDevice();
 
     Options options_;
     std::unique_ptr<engine::Engine> engine_;
     engine::RenderBackend* backend_ = nullptr;
     bool minimized_ = false;
+    bool soundDeviceOpened_ = false;
 };

@@ -10,7 +10,8 @@ using engine::Painter;
 
 std::shared_ptr<engine::Sprite> AddSprite(const std::string& name, int w, int h, const Draw& draw,
                                           engine::SpriteBorder border, engine::Vector2 pivot, float pixelsPerUnit) {
-    auto texture = std::make_shared<engine::Texture>(engine::PaintTexture(w, h, draw));
+    // Painted the first time it is drawn or read.
+    auto texture = std::make_shared<engine::Texture>(w, h, [w, h, draw] { return engine::PaintTexture(w, h, draw); });
     texture->SetName(name);
     auto sprite = engine::Sprite::Create(texture, name, pivot, pixelsPerUnit, border);
     engine::SpriteRegistry::Register(name, sprite);

@@ -29,7 +29,8 @@ inline constexpr engine::Color kFlesh = Hex(0xFFF0C4);
 
 using Draw = std::function<void(engine::Painter&)>;
 
-// Paints a w x h texture and registers it as a sprite under name.
+// Registers a w x h sprite under name, painted by draw the first time its pixels are used
+// (draw is kept until then, so it must own what it captures).
 std::shared_ptr<engine::Sprite> AddSprite(const std::string& name, int w, int h, const Draw& draw,
                                           engine::SpriteBorder border = {}, engine::Vector2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100.0f);

@@ -82,7 +82,7 @@ void Rings(Painter& p, const WoodLook& d, uint32_t seed) {
 }
 
 void WoodBoard(const std::string& name, const WoodLook& d, uint32_t seed) {
-    Register(name, kBoardPx, kBoardPx, kBoardPpu, {0.5f, 0.5f}, [&d, seed](Painter& p) {
+    Register(name, kBoardPx, kBoardPx, kBoardPpu, {0.5f, 0.5f}, [d, seed](Painter& p) {
         Face(p, d);
         Rings(p, d, seed);
         Rim(p, d);
@@ -100,7 +100,7 @@ void Dots(Painter& p, uint32_t seed, int count, float minR, float maxR, float re
 }
 
 void BossBoard(const std::string& id, const WoodLook& d, const std::function<void(Painter&)>& decorate) {
-    Register("wave/boss_" + id, kBoardPx, kBoardPx, kBoardPpu, {0.5f, 0.5f}, [&d, &decorate](Painter& p) {
+    Register("wave/boss_" + id, kBoardPx, kBoardPx, kBoardPpu, {0.5f, 0.5f}, [d, decorate](Painter& p) {
         Face(p, d);
         decorate(p);
         Rim(p, d);
@@ -227,7 +227,7 @@ void DrawKnife(Painter& p, const KnifeLook& k) {
 
 void Knife(const std::string& name, const KnifeLook& look) {
     Register(name, kKnifeW, kKnifeH, kKnifePpu, {0.5f, 1.0f - kWaveKnifeTipShare},
-             [&look](Painter& p) { DrawKnife(p, look); });
+             [look](Painter& p) { DrawKnife(p, look); });
 }
 
 void Knives() {

@@ -31,5 +31,7 @@ std::string KnifeLookFor(const std::string& selectedKnife);
 
 // Draws and registers the wave-mode sprites once.
 void RegisterGameplayArt();
+// The revive and game-over screens' badges and glyphs, once.
+void RegisterRunEndArt();
 
 }  // namespace content

@@ -258,6 +258,27 @@ void Bar() {
         });
 }
 
+// The collection's tile backgrounds, one colour per knife category, and a brighter edged
+// one for the equipped knife.
+void CollectionTiles() {
+    const Color colours[kKnifeCategoryTiles] = {Hex(0x3A4C8A), Hex(0x2F6B7A), Hex(0x6A3F8F), Hex(0x8A4A2A),
+                                                Hex(0x8A2F3A), Hex(0x2F7A45), Hex(0x5A5F70)};
+    for (int i = 0; i < kKnifeCategoryTiles; ++i) {
+        for (bool selected : {false, true}) {
+            const std::string name = std::string(selected ? "collection/bg_selected_" : "collection/bg_") + std::to_string(i);
+            AddSprite(
+                name, 96, 96,
+                [c = colours[i], selected](Painter& p) {
+                    p.RoundedRect(2, 2, 92, 92, 26);
+                    p.SetLinearGradient(0, 0, 0, 96, {{0, c}, {1, Color(c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, 1)}});
+                    p.FillPreserve();
+                    Outline(p, selected ? Hex(0x7CFF6B) : Color(1, 1, 1, 0.25f), selected ? 7 : 3);
+                },
+                {32, 32, 32, 32});
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterHomeArt() {
@@ -271,6 +292,7 @@ void RegisterHomeArt() {
     Avatars();
     Frames();
     Bar();
+    CollectionTiles();
 }
 
 }  // namespace content

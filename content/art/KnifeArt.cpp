@@ -443,7 +443,7 @@ void RegisterKnifeArt() {
             const std::string name = KnifeDataScriptable::KnifeName(id, item.knifeId);
             const auto found = Looks().find(name);
             const Look look = found != Looks().end() ? found->second : LookFromName(name, arrows);
-            art::AddSprite(item.spriteName, kW, kH, [&look](Painter& p) { DrawCatalogueKnife(p, look); }, {},
+            art::AddSprite(item.spriteName, kW, kH, [look](Painter& p) { DrawCatalogueKnife(p, look); }, {},
                            {0.5f, 1.0f - kWaveKnifeTipShare}, ppu);
         }
     }

@@ -29,10 +29,10 @@ namespace {
 constexpr int kKnifeOrder = 1;
 constexpr int kEffectOrder = 6;
 // Knife colliders in the knife's own units (the tip is 1.26 above the pivot): the blade's
-// box stops 0.96 below the tip, so the tip sinks into the wood as far as it does on knives
-// placed with the board.
+// box ends at the pivot, so a thrown knife stops with the fifth of its length above the
+// pivot in the wood, as deep as knives placed with the board.
 constexpr engine::Vector2 kBladeSize{0.6f, 2.6f};
-constexpr engine::Vector2 kBladeOffset{0, -1.0f};
+constexpr engine::Vector2 kBladeOffset{0, -1.3f};
 constexpr engine::Vector2 kHandleSize{0.45f, 2.9f};
 constexpr engine::Vector2 kHandleOffset{0, -3.75f};
 constexpr engine::Vector2 kCutterSize{0.8f, 2.8f};

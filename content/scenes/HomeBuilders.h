@@ -18,12 +18,19 @@ class Menu;
 
 namespace content {
 
+// The bottom bar's height; the tab screens on the popup layer keep their content above it.
+inline constexpr float kNavBarHeight = 230;
+
 // The home screen (MenuType::Main) over the whole canvas.
 MainMenu* BuildMainMenu(engine::Transform* canvas);
 // The bottom bar with its five tabs.
 void BuildNavBar(engine::Transform* canvas);
 // An apple counter with its shop button, pinned at the parent's top right.
 AppleManager* BuildAppleCounter(engine::Transform* parent, const std::string& name, engine::Vector2 offset);
+// A red close button over the panel's top-right corner.
+engine::Button* CornerCloseButton(engine::Transform* panel);
+// The wave-mode scene's knife collection (MenuType::Collection).
+Menu* BuildCollectionMenu(engine::Transform* canvas);
 // The popup layer's home screens: the apple shop and the tab screens still to come.
 void BuildHomePopups(engine::Transform* layer, std::vector<Menu*>& menus);
 

@@ -65,10 +65,7 @@ AppleShopMenu* AppleShop(engine::Transform* layer) {
     ui::Label(panel->transform(), "Title", WordIDs::StoreID, {600, 110}, {0, 500}, 84, ui::colors::kTitle);
     AppleManager* apples = BuildAppleCounter(panel->transform(), "Apples", {});
     ui::Pin(apples->gameObject()->rectTransform(), {0.5f, 1}, {0, -150});
-    engine::Button* close = ui::IconButton(panel->transform(), "CloseBtn", "ui/button_red", {110, 110}, {});
-    ui::Pin(close->gameObject()->rectTransform(), {1, 1}, {30, 30});
-    ui::Picture(close->transform(), "Icon", "icon/close", {70, 70}, {0, 4})->set_raycastTarget(false);
-    menu->closeBtn = Ref<engine::Button>(close);
+    menu->closeBtn = Ref<engine::Button>(CornerCloseButton(panel->transform()));
     for (int i = 0; i < 3; ++i) menu->items.emplace_back(Row(panel->transform(), i, kRows[i]));
     Animate(menu, panel->transform());
     return menu;
@@ -84,7 +81,6 @@ struct TabScreen {
 
 constexpr TabScreen kTabScreens[] = {
     {"DailyTaskMenu", MenuType::DailyTask, WordIDs::DailyTaskID, "icon/tasks", WordIDs::DailyTaskInfoID},
-    {"LeaderBoardMenu", MenuType::LeaderBoard, WordIDs::LeaderBoardID, "icon/trophy", WordIDs::NolevelCompletedID},
     {"ChallengesMenu", MenuType::Challenges, WordIDs::ChallengeID, "icon/challenge", WordIDs::DefeatBossID},
 };
 
@@ -111,6 +107,13 @@ LockedTabMenu* LockedTab(engine::Transform* layer, const TabScreen& look) {
 }
 
 }  // namespace
+
+engine::Button* CornerCloseButton(engine::Transform* panel) {
+    engine::Button* close = ui::IconButton(panel, "CloseBtn", "ui/button_red", {110, 110}, {});
+    ui::Pin(close->gameObject()->rectTransform(), {1, 1}, {30, 30});
+    ui::Picture(close->transform(), "Icon", "icon/close", {70, 70}, {0, 4})->set_raycastTarget(false);
+    return close;
+}
 
 AppleManager* BuildAppleCounter(engine::Transform* parent, const std::string& name, Vector2 offset) {
     engine::Button* button = ui::IconButton(parent, name, "ui/panel_dark", {300, 110}, {});

@@ -6,7 +6,6 @@
 #include "content/art/HomeArt.h"
 #include "content/art/StartupArt.h"
 #include "content/scenes/HomeBuilders.h"
-#include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
 #include "core/menu/MenuController.h"
@@ -19,7 +18,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/Device.h"
 
 namespace content {
 
@@ -34,27 +32,6 @@ void Animate(Menu* menu, engine::Transform* panel) {
     auto* tweening = menu->gameObject()->AddComponent<MenuTweening>();
     tweening->_objectToAnimate.emplace_back(tween);
     menu->_useAnimation = true;
-}
-
-PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, MenuType type, WordIDs title,
-                               WordIDs body, WordIDs confirm, WordIDs close, bool onPopupLayer) {
-    engine::RectTransform* root = ui::Fill(parent, name);
-    auto* dialog = root->gameObject()->AddComponent<PlaceholderDialog>();
-    dialog->_type = type;
-    dialog->onPopupLayer = onPopupLayer;
-    ui::Dim(root);
-    engine::Image* panel = ui::Panel(root, "Panel", {880, 700}, {0, 40});
-    ui::Label(panel->transform(), "Title", title, {780, 120}, {0, 240}, 76, ui::colors::kDarkText);
-    ui::Label(panel->transform(), "Body", body, {760, 220}, {0, 50}, 50, ui::colors::kDarkText);
-    const bool twoButtons = confirm != close;
-    if (twoButtons) {
-        dialog->confirmBtn = engine::Ref<engine::Button>(
-            ui::TextButton(panel->transform(), "ConfirmBtn", confirm, {340, 150}, {-190, -220}, "ui/button_red", 56));
-    }
-    dialog->closeBtn = engine::Ref<engine::Button>(ui::TextButton(
-        panel->transform(), "CloseBtn", close, {340, 150}, {twoButtons ? 190.0f : 0.0f, -220}, "ui/button_green", 56));
-    Animate(dialog, panel->transform());
-    return dialog;
 }
 
 void BuildHomeScene() {
@@ -79,10 +56,9 @@ void BuildHomeScene() {
     BuildAppleCounter(canvas->transform(), "AppleCounter", {-30, -46});
     BuildNavBar(canvas->transform());
     menus.push_back(BuildSpinWheelMenu(canvas->transform()));
-    PlaceholderDialog* exit = BuildDialog(canvas->transform(), "ExitMenu", MenuType::Exit, WordIDs::QuitTitleID,
-                                          WordIDs::AreyouSureID, WordIDs::YesID, WordIDs::NoID, false);
-    exit->confirm = [] { engine::Device::RequestQuit(); };
-    menus.push_back(exit);
+    menus.push_back(BuildSettingsMenu(canvas->transform()));
+    menus.push_back(BuildWelcomeMenu(canvas->transform()));
+    menus.push_back(BuildQuitMenu(canvas->transform()));
 
     auto* controller = canvas->AddComponent<MenuController>();
     controller->defaultMenu = MenuType::Main;

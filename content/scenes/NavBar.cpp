@@ -20,7 +20,7 @@ using engine::Ref;
 
 namespace {
 
-constexpr float kBarHeight = 230;
+constexpr float kBarHeight = kNavBarHeight;
 constexpr float kTabWidth = 200;
 constexpr float kRestY = -10;
 constexpr float kRaisedY = 30;

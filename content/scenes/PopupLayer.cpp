@@ -5,14 +5,17 @@
 #include "CrossPromotion/MoreGamesMenu.h"
 #include "ads/IAPMenu.h"
 #include "ads/RemoveAdsMenu.h"
+#include "content/art/ServiceArt.h"
 #include "content/scenes/HomeBuilders.h"
 #include "content/scenes/MoreGamesScreens.h"
-#include "content/scenes/PlaceholderMenus.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/SceneComponents.h"
+#include "content/scenes/ServiceMenus.h"
+#include "content/scenes/WaveScreens.h"
 #include "content/ui/Overlays.h"
 #include "content/ui/UiKit.h"
 #include "home/AppleManager.h"
+#include "home/DailyTaskMenu.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/localization/TextPro.h"
 #include "platform/engine/GameObject.h"
@@ -21,6 +24,9 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "services/leaderboard/LeaderBoardMenu.h"
+#include "services/rating/RateUsMenu.h"
+#include "services/update/InAppUpdateMenu.h"
 
 namespace content {
 
@@ -69,23 +75,31 @@ engine::Text* BuildGift(engine::Transform* parent, GameObject*& giftImage) {
 
 GameObject* BuildPopupLayer() {
     RegisterGiftEffect();
+    art::RegisterServiceArt();
     GameObject* canvas = ui::MakeCanvas("MenuControllerDdl", 10);
     engine::RectTransform* banner = BuildBanner(canvas->transform());
     std::vector<Menu*> menus;
     BuildHomePopups(canvas->transform(), menus);
     GameObject* appleBtn = BuildAppleCounter(canvas->transform(), "AppleBtn", {-30, -40})->gameObject();
 
-    PlaceholderDialog* noInternet =
-        BuildDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet, WordIDs::NoInternetID,
-                    WordIDs::NoInternetInfoID, WordIDs::OkID, WordIDs::OkID, true);
+    // The full screens lie under every dialog.
+    LeaderBoardMenu* leaderBoard = BuildLeaderBoardScreen(canvas->transform());
+    MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
+    Menu* shop = BuildShopMenu(canvas->transform());
+    InAppUpdateMenu* update = BuildUpdateDialog(canvas->transform(), MenuType::InAppUpdate);
+    InAppUpdateMenu* downloaded = BuildUpdateDialog(canvas->transform(), MenuType::UpdateDownloaded);
+    RateUsMenu* rateUs = BuildRateUsDialog(canvas->transform());
+    Menu* noInternet = BuildExitDialog(canvas->transform(), "NoInternetMenu", MenuType::NoInternet,
+                                       WordIDs::NoInternetID, WordIDs::NoInternetInfoID, true);
+    Menu* language = BuildLanguageMenu(canvas->transform());
 
     IAPMenu* store = BuildStoreMenu(canvas->transform());
     RemoveAdsMenu* removeAds = BuildRemoveAdsMenu(canvas->transform());
-    MoreGamesMenu* moreGames = BuildMoreGamesMenu(canvas->transform());
-    Menu* shop = BuildShopMenu(canvas->transform());
     Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
     Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
     Menu* reward2x = BuildReward2XDialog(canvas->transform());
+    Menu* addPowerUp = BuildAddPowerUpDialog(canvas->transform());
+    Menu* pause = BuildPauseDialog(canvas->transform());
 
     GameObject* giftImage = nullptr;
     engine::Text* giftTxt = BuildGift(canvas->transform(), giftImage);
@@ -93,8 +107,10 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    for (Menu* menu : {static_cast<Menu*>(noInternet), static_cast<Menu*>(store), static_cast<Menu*>(removeAds),
-                       static_cast<Menu*>(moreGames), shop, knifeUnlock, congratulations, reward2x})
+    canvas->AddComponent<DailyTaskMenu>();
+    for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, moreGames, shop, update, downloaded, rateUs, noInternet,
+                                                   language, store, removeAds, knifeUnlock, congratulations, addPowerUp,
+                                                   pause, reward2x})
         menus.push_back(menu);
     for (Menu* menu : menus) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);

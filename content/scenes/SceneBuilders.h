@@ -21,7 +21,6 @@ void BuildHomeScene();
 engine::GameObject* BuildPopupLayer();
 // The canvas of the promotion popups (kept across scenes; built once).
 engine::GameObject* BuildCrossPromotionCanvas();
-class PlaceholderDialog;
 // The panel pops in and fades out; the dialog closes once the fade has finished.
 void Animate(Menu* menu, engine::Transform* panel);
 // The knife shop's object on the popup layer (its service runs while its screen is hidden),
@@ -35,9 +34,14 @@ Menu* BuildReward2XDialog(engine::Transform* parent);
 // The store menu's ad-free panel and the progress dialog of ad-free time (popup layer).
 IAPMenu* BuildStoreMenu(engine::Transform* parent);
 RemoveAdsMenu* BuildRemoveAdsMenu(engine::Transform* parent);
-// A dimmed dialog with a title, a body text and one button (confirm == close) or two.
-PlaceholderDialog* BuildDialog(engine::Transform* parent, const char* name, MenuType type, WordIDs title, WordIDs body,
-                               WordIDs confirm, WordIDs close, bool onPopupLayer);
+// The settings screen and the welcome gift and quit dialogs of the home scene; the language
+// picker of the popup layer; a yes/no dialog acting by its type (ExitMenu).
+Menu* BuildSettingsMenu(engine::Transform* parent);
+Menu* BuildWelcomeMenu(engine::Transform* parent);
+Menu* BuildQuitMenu(engine::Transform* parent);
+Menu* BuildLanguageMenu(engine::Transform* parent);
+Menu* BuildExitDialog(engine::Transform* parent, const char* name, MenuType type, WordIDs title, WordIDs body,
+                      bool fromDDl);
 // The title's "display" motion: a pop-in with a settling swing.
 void RegisterStartupMotions();
 

@@ -21,6 +21,12 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/SkeletonGraphic.h"
+#include "services/attribution/AppsFlyerManager.h"
+#include "services/leaderboard/LeaderBoardManager.h"
+#include "services/notification/NotificationManager.h"
+#include "services/notification/TimeBasedNotification.h"
+#include "services/share/ShareManager.h"
+#include "services/update/InAppUpdateManager.h"
 
 namespace content {
 
@@ -89,6 +95,19 @@ engine::Image* BuildBar(engine::Transform* parent) {
     return fill;
 }
 
+// The managers of the online services; each keeps its object across scene loads.
+void AddOnlineServices() {
+    GameObject::Create("LeaderBoardManager")->AddComponent<LeaderBoardManager>();
+    GameObject* notifications = GameObject::Create("NotificationManager");
+    notifications->AddComponent<NotificationManager>();
+    notifications->AddComponent<TimeBasedNotification>();
+    GameObject::Create("InAppUpdateManager")->AddComponent<InAppUpdateManager>();
+    GameObject::Create("AppsFlyerManager")->AddComponent<AppsFlyerManager>();
+    GameObject* share = GameObject::Create("ShareManager");
+    share->AddComponent<ShareManager>()->shareImage = engine::SpriteRegistry::Get("startup/title");
+    engine::DontDestroyOnLoad(share);
+}
+
 }  // namespace
 
 void BuildStartupScene() {
@@ -97,7 +116,7 @@ void BuildStartupScene() {
     RegisterStartupMotions();
     ui::MainCamera();
 
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject::Create("GameManager")->AddComponent<GameManager>()->isShowPowerUp = true;
     GameObject::Create("SoundController")->AddComponent<SoundController>();
     GameObject* adsObject = GameObject::Create("AdsManager");
     auto* ads = adsObject->AddComponent<AdsManager>();
@@ -106,6 +125,7 @@ void BuildStartupScene() {
     *ads->adsRcDataScriptable = AdsRcDataScriptable::Load("AdsRcDataScriptable");
     GameObject* remoteConfig = GameObject::Create("FirebaseRemoteHelper");
     remoteConfig->AddComponent<FirebaseRemoteHelper>();
+    AddOnlineServices();
     // The analytics component wakes when start-up step 2 switches its object on.
     GameObject* analytics = GameObject::Create("FirebaseEventHandler");
     analytics->SetActive(false);

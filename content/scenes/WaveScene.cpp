@@ -8,8 +8,14 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/art/GameplayArt.h"
+#include "content/art/RunArt.h"
 #include "content/prefabs/WavePrefabs.h"
+#include "content/scenes/HomeBuilders.h"
+#include "content/scenes/RunEndScreens.h"
 #include "content/scenes/SceneBuilders.h"
+#include "content/scenes/WaveScreens.h"
+#include "gameplay/boss/BossDefeatMenu.h"
+#include "gameplay/boss/BossFight.h"
 #include "content/ui/UiKit.h"
 #include "core/GameConstants.h"
 #include "core/menu/MenuController.h"
@@ -19,7 +25,6 @@
 #include "gameplay/board/BoardBreaking.h"
 #include "gameplay/data/CircleData.h"
 #include "gameplay/wave/GamePlayManager.h"
-#include "gameplay/wave/GamePlayMenu.h"
 #include "gameplay/knife/KnifeCounter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
@@ -42,8 +47,9 @@ using engine::Vector2;
 
 namespace {
 
-// World layout (units; the camera shows 19.2 units of height).
-constexpr engine::Vector3 kBoardPoint{0, 2.0f, 0};
+// World layout (units; the camera shows 19.2 units of height). The board sits low enough that
+// a knife stuck at its top stays clear of the stage label.
+constexpr engine::Vector3 kBoardPoint{0, 1.4f, 0};
 constexpr engine::Vector3 kKnifePoint{0, -6.3f, 0};
 
 void Background() {
@@ -178,24 +184,34 @@ void Hud(GamePlayManager* manager) {
     manager->waveText = Ref<TextPro>(waveText);
     StageIcons(c, manager);
     manager->lblStage = Ref<engine::Text>(TopLabel(c, "Stage", {0, -235}, {520, 80}, 58));
-    engine::Text* boss = ui::PlainLabel(c, "BossName", "", {700, 100}, {0, -200}, 72, ui::colors::kTitle);
+    // Over the boss board, below the stage label.
+    engine::Text* boss = TopLabel(c, "BossName", {0, -330}, {700, 100}, 72);
+    boss->set_color(ui::colors::kTitle);
     boss->gameObject()->SetActive(false);
     manager->bossNameTxt = Ref<engine::Text>(boss);
     manager->notificationText = Ref<engine::Text>(ui::PlainLabel(c, "Notification", "", {900, 100}, {1200, 620}, 60));
     manager->showInfo = Ref<GameObject>(ui::Node(c, "ShowInfo", {10, 10}, {0, 520})->gameObject());
     Counter(c);
     Praise(c, manager);
-    auto* runMenu = ui::Node(c, "GamePlayMenu", {10, 10}, {})->gameObject()->AddComponent<GamePlayMenu>();
-    runMenu->_type = MenuType::Gameplay;
+    BuildPowerUpButtons(c, manager);
+    Menu* runMenu = BuildGamePlayMenu(c);
+    BossDefeatMenu* bossDefeat = BuildBossDefeat(c);
     auto* menus = canvas->AddComponent<MenuController>();
     menus->defaultMenu = MenuType::Gameplay;
     menus->_menus.emplace_back(runMenu);
+    menus->_menus.emplace_back(BuildCollectionMenu(c));
+    menus->_menus.emplace_back(bossDefeat);
+    manager->bossFightStart = Ref<BossFight>(BuildBossCutIn());
+    for (Menu* screen : {BuildReviveMenu(c), BuildReviveMenu2(c), BuildGameOverMenu(c), BuildGameOverMenu2(c)})
+        menus->_menus.emplace_back(screen);
 }
 
 }  // namespace
 
 void RegisterWaveContent() {
     RegisterGameplayArt();
+    RegisterRunArt();
+    RegisterRunEndArt();
     RegisterWavePrefabs();
 }
 

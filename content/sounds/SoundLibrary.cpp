@@ -298,12 +298,15 @@ const std::vector<std::string>& SoundEffectNames() {
 }
 
 void RegisterSounds(engine::ClipLibrary& library) {
+    // Each clip is synthesized when it first plays.
     for (const Recipe& r : Recipes()) {
-        Buffer samples = r.make();
-        Normalize(samples, 0.9f);
-        library.Register(std::make_shared<engine::AudioClip>(r.name, std::move(samples)));
+        library.Register(std::make_shared<engine::AudioClip>(r.name, [make = r.make] {
+            Buffer samples = make();
+            Normalize(samples, 0.9f);
+            return samples;
+        }));
     }
-    library.Register(std::make_shared<engine::AudioClip>(kMusicClipName, sounds::ComposeMusic()));
+    library.Register(std::make_shared<engine::AudioClip>(kMusicClipName, std::function(sounds::ComposeMusic)));
 }
 
 }  // namespace content

@@ -12,7 +12,6 @@
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/menu/MenuType.h"
-#include "core/ServiceHooks.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
@@ -94,15 +93,6 @@ void FirebaseEventHandler::Awake() {
     Singleton<FirebaseEventHandler>::Awake();
     if (removingSelf()) return;
     LoadRecord();
-    // Slots already filled (test doubles) are kept.
-    if (!ServiceHooks::launchAnalytics) {
-        ServiceHooks::launchAnalytics = [] {
-            if (FirebaseEventHandler* handler = FindInstance()) {
-                handler->SessionCount();
-                handler->CurrentDayOfUser();
-            }
-        };
-    }
 }
 
 void FirebaseEventHandler::LoadRecord() {

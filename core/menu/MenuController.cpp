@@ -10,7 +10,6 @@
 #include "core/menu/LevelLoader.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/menu/MenuControllerDdl.h"
-#include "core/ServiceHooks.h"
 #include "home/MainMenu.h"
 #include "platform/engine/ui/Input.h"
 

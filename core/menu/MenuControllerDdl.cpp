@@ -7,12 +7,12 @@
 #include <string>
 
 #include "core/GameConstants.h"
+#include "core/analytics/FirebaseEventHandler.h"
 #include "core/EventHandler.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/JsonRead.h"
 #include "core/remote/RcRecords.h"
-#include "core/ServiceHooks.h"
 #include "core/localization/WordIDs.h"
 #include "gameplay/data/CircleData.h"
 #include "platform/engine/Files.h"
@@ -22,15 +22,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/Camera.h"
+#include "services/notification/TimeBasedNotification.h"
+#include "services/update/InAppUpdateManager.h"
 #include "platform/engine/ui/Canvas.h"
-
-namespace {
-
-void RunHook(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
-}  // namespace
 
 void MenuControllerDdl::Awake() {
     if (!RegisterController()) return;
@@ -43,9 +37,13 @@ void MenuControllerDdl::Start() {
         if (!self) return;
         if (engine::Canvas* canvas = self->GetComponent<engine::Canvas>()) canvas->set_worldCamera(engine::Camera::main());
     });
-    RunHook(ServiceHooks::notificationInit);
-    RunHook(ServiceHooks::launchAnalytics);
-    RunHook(ServiceHooks::checkForUpdateAtLaunch);
+    // Launch work, in this order; each manager may be absent (tests, a partial scene).
+    if (TimeBasedNotification* notifications = TimeBasedNotification::Instance()) notifications->Init();
+    if (FirebaseEventHandler* analytics = FirebaseEventHandler::FindInstance()) {
+        analytics->SessionCount();
+        analytics->CurrentDayOfUser();
+    }
+    if (InAppUpdateManager* updates = InAppUpdateManager::FindInstance()) updates->CheckForUpdateAtLaunch();
     LoadCircleLevels();
     LoadWaveDifficulty();
 }

@@ -9,7 +9,6 @@
 #include "core/EventHandler.h"
 #include "core/GameManager.h"
 #include "core/menu/MenuController.h"
-#include "core/ServiceHooks.h"
 #include "core/sound/SoundController.h"
 #include "platform/engine/Log.h"
 #include "platform/services/firebase/Analytics.h"

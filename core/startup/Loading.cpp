@@ -10,7 +10,6 @@
 #include "core/GameData.h"
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
-#include "core/ServiceHooks.h"
 #include "core/remote/FirebaseRemoteHelper.h"
 #include "core/utils/Utils.h"
 #include "platform/engine/Device.h"

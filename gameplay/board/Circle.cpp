@@ -192,6 +192,7 @@ void Circle::SpawnKnife() {
         if (knife->rb) knife->rb->set_isKinematic(true);
         SetPosInCircle(transform(), knife->transform(), angle, kKnifeGap, kKnifeOffset);
         knife->transform()->set_localScale({kKnifeScale, kKnifeScale, kKnifeScale});
+        if (knife->_spriteRenderer) knife->_spriteRenderer->set_sortingOrder(kStuckKnifeOrder);
         _allKnifes.emplace_back(knife);
     }
 }
@@ -217,6 +218,7 @@ void Circle::OnKnifeHit(Knife* k) {
         k->rb->set_velocity({});
     }
     k->transform()->SetParent(transform(), true);
+    if (k->_spriteRenderer) k->_spriteRenderer->set_sortingOrder(kStuckKnifeOrder);
     k->isHitted = true;
     _hitKnife.emplace_back(k);
     _allKnifes.emplace_back(k);

@@ -44,9 +44,12 @@ public:
     static constexpr float kAppleGap = 0.28f;
     static constexpr float kAppleOffset = -90;
     static constexpr float kAppleScale = 0.32f;
-    static constexpr float kKnifeGap = 0.12f;
+    // A placed knife's pivot lies on the rim: the fifth of the knife above it is in the wood.
+    static constexpr float kKnifeGap = 0;
     static constexpr float kKnifeOffset = 90;
     static constexpr float kKnifeScale = 0.4f;
+    // Stuck knives draw below the board (order 0), so the wood covers the part sunk into it.
+    static constexpr int kStuckKnifeOrder = -1;
 
     int totalKnife = 5;
     std::vector<RotationVariation> RandomRotation;

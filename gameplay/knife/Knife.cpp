@@ -203,7 +203,11 @@ void Knife::SetTriggerMode(bool isTrigger) {
 
 void Knife::InvisibleKnife(bool isInvisible) {
     isInvisibleKnife = isInvisible;
-    SetTriggerMode(isInvisible);
+    // At the blink's end a ghost or destroyer still pending needs the board's knives passable.
+    const GameManager* manager = gameplay::Manager();
+    const bool pending = manager && (manager->activePowerUp == PowerUpType::Ghost ||
+                                     manager->activePowerUp == PowerUpType::Destroyer);
+    SetTriggerMode(isInvisible || pending);
     if (!isInvisible) return;
     if (GameManager* manager = gameplay::Manager()) manager->isInvisibleKnifeIsRunning = true;
     engine::SpriteRenderer* sprite = _spriteRenderer.get();

@@ -17,10 +17,11 @@
 #include "core/menu/MenuController.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/SceneInstance.h"
-#include "core/ServiceHooks.h"
 #include "core/ui/TextAnimation.h"
 #include "core/localization/TextPro.h"
 #include "core/utils/Utils.h"
+#include "home/DailyTaskMenu.h"
+#include "home/ExitMenu.h"
 #include "home/KnifeItem.h"
 #include "home/ShopMenu.h"
 #include "gameplay/board/Circle.h"
@@ -29,7 +30,6 @@
 #include "gameplay/knife/Knife.h"
 #include "gameplay/dialogs/KnifeUnlockMenu.h"
 #include "gameplay/knife/KnifeCounter.h"
-#include "gameplay/wave/WaveHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -119,7 +119,7 @@ void GamePlayManager::Start() {
     StartGame();
     if (manager->isPlay) {
         if (!Utils::CheckInternet(false)) {
-            if (MenuControllerDdl* popups = MenuControllerDdl::Instance()) popups->OpenMenu(MenuType::NoInternet);
+            ExitMenu::OpenNoInternet(true);
         }
         manager->isPlay = false;
     }
@@ -145,6 +145,8 @@ void GamePlayManager::StartGame() {
     GameManager::set_Score(0);
     GameManager::set_Stage(1);
     if (manager) manager->isGameOver = false;
+    // A power-up pending from an earlier run or scene must not reach this run's knife.
+    if (manager) manager->activePowerUp = PowerUpType::None;
     if (isDebug) GameManager::set_Stage(cLevel);
     const bool showPowerUps = manager && manager->isShowPowerUp;
     for (auto& button : powerUps)
@@ -161,7 +163,10 @@ void GamePlayManager::SetupGame() {
     SpawnCircle();
     totalSpawnKnife_ = 0;
     RestartKnifeSupply();
-    if (GameManager* manager = gameplay::Manager()) manager->isInvisibleKnifeIsRunning = false;
+    if (GameManager* manager = gameplay::Manager()) {
+        manager->isInvisibleKnifeIsRunning = false;
+        manager->activePowerUp = PowerUpType::None;
+    }
     EventHandler::InvokeEnablePowerUpBtn(PowerUpType::None);
 }
 
@@ -335,6 +340,7 @@ engine::Routine GamePlayManager::GenerateKnife() {
     engine::DOLocalMoveY(t, 0, kKnifeMoveIn);
     go->set_name("Knife" + std::to_string(totalSpawnKnife_));
     _currentKnife = Ref<Knife>(knife);
+    CarryPowerUp(*knife);
 }
 
 void GamePlayManager::ThrowKnife() {
@@ -376,7 +382,7 @@ void GamePlayManager::PlayTextAnim() {
 
 void GamePlayManager::NextLevel() {
     _continueHitKnife = 0;
-    if (WaveHooks::levelCompleteTask) WaveHooks::levelCompleteTask();
+    DailyTaskMenu::Update(TaskIds::LevelComplete);
     engine::Log::Info("Next Level");
     if (currentCircle) currentCircle->DestroyMeAndAllKnives();
     currentCircle.reset();
@@ -548,7 +554,7 @@ void GamePlayManager::AddWave() {
     if (rc && wave >= rc->dailyTaskUnlockLevel && !GameData::DailyTaskUnlock()) {
         GameData::set_DailyTaskUnlock(true);
         GameData::set_DailyTaskDot(true);
-        if (WaveHooks::startDailyTask) WaveHooks::startDailyTask();
+        if (DailyTaskMenu* tasks = DailyTaskMenu::Instance()) tasks->StartDailyTask();
     }
     if (wave == 5 || wave == 11 || wave == 16 || wave == 21) GameData::set_ChallengeDot(true);
     EventHandler::InvokeUpdatePowerUpBtn();

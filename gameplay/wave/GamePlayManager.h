@@ -23,6 +23,7 @@ class Transform;
 struct Material;
 struct Sprite;
 }  // namespace engine
+class BossFight;
 class Circle;
 class CircleData;
 class CircleLevel;
@@ -55,6 +56,7 @@ public:
     engine::Ref<engine::Text> lblScore;
     engine::Ref<engine::Text> lblStage;
     engine::Ref<engine::Text> bossNameTxt;
+    engine::Ref<BossFight> bossFightStart;
     std::vector<engine::Ref<engine::Image>> stageIcons;
     std::array<std::shared_ptr<engine::Sprite>, 4> stageIconSprites;
     engine::Ref<TextPro> waveText;
@@ -118,10 +120,18 @@ public:
     void ShowNotificationText(const std::string& text);
     void AddWave();
 
-    // The boss stage and the wave's end; filled in with the boss fights.
+    // Power-ups (GamePlayManagerPowerUps.cpp); the buttons check the stock.
+    void GhostKnife();
+    void InvisibleKnife();
+    void Destroyer();
+    // A ghost or destroyer still pending goes onto the knife that replaces the waiting one.
+    void CarryPowerUp(Knife& knife) const;
+
+    // The boss stage and the wave's end (GamePlayManagerBoss.cpp).
     void ChooseBoss();
     void OnBossFightStart();
     void OnBossFightEnd();
+    void CheckKnifeUnlock();
 
     int TotalSpawnKnife() const { return totalSpawnKnife_; }
     void set_TotalSpawnKnife(int value) { totalSpawnKnife_ = value; }

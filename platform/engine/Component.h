@@ -2,6 +2,8 @@
 // Components and behaviours with the engine's life cycle:
 //   Awake (creation step) -> OnEnable -> Start (once, before the first Update) ->
 //   FixedUpdate / Update / LateUpdate ... -> OnDisable -> OnDestroy.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/Object.h"
@@ -49,6 +51,11 @@ public:
     bool started() const { return started_; }
     bool destroyPending() const { return destroyPending_; }
 
+    // Components of one size sit side by side in creation order, so the frame phases walk
+    // memory forwards rather than hop across the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
+
 protected:
     Component() = default;
 
@@ -57,6 +64,7 @@ private:
     friend class Engine;
     friend class Behaviour;
     GameObject* gameObject_ = nullptr;
+    uint64_t serial_ = 0;  // attach order
     bool awoken_ = false;
     bool enabledState_ = false;  // OnEnable was the last of OnEnable/OnDisable called
     bool started_ = false;

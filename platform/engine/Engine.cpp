@@ -26,6 +26,7 @@ Engine::~Engine() {
     for (auto& r : routines_) DestroyRoutineChain(r.root);
     routines_.clear();
     FreeDead();
+    frameList_.clear();
     owned_.clear();
     systems_.clear();
     current = previous_;
@@ -96,19 +97,47 @@ void Engine::Step(double realDt) {
     ProcessSceneLoad();
 }
 
-void Engine::ForEachBehaviour(const std::function<void(Component*)>& fn) {
-    size_t n = order_.size();
+template <typename Fn>
+void Engine::ForEachBehaviour(Fn&& fn) {
+    // Components attached during the walk are not started yet, so none of them is due now.
+    ++walking_;
+    const size_t n = frameList_.size();
     for (size_t i = 0; i < n; ++i) {
-        GameObject* go = order_[i];
-        if (go->destroyed_ || !go->activeInHierarchy_) continue;
-        size_t m = go->components_.size();
-        for (size_t j = 0; j < m && j < go->components_.size(); ++j) {
-            Component* c = go->components_[j].get();
-            if (c->destroyed_ || !c->enabledState_ || !c->started_) continue;
-            fn(c);
-            if (go->destroyed_ || !go->activeInHierarchy_) break;
-        }
+        Component* c = frameList_[i];
+        // Deactivating or destroying an object clears its components' enabled state.
+        if (c->destroyed_ || !c->enabledState_ || !c->started_) continue;
+        fn(c);
     }
+    if (--walking_ == 0) PlacePending();
+}
+
+void Engine::Track(Component* c) {
+    c->serial_ = nextSerial_++;
+    Place(c);
+}
+
+void Engine::Place(Component* c) {
+    auto before = [](const Component* a, const Component* b) {
+        const uint64_t ga = a->gameObject_->serial_, gb = b->gameObject_->serial_;
+        return ga != gb ? ga < gb : a->serial_ < b->serial_;
+    };
+    if (frameList_.empty() || before(frameList_.back(), c)) {
+        frameList_.push_back(c);
+        return;
+    }
+    // A component added to an older object goes among that object's others, once no phase
+    // is walking the list.
+    if (walking_ > 0) {
+        pendingPlaces_.push_back(c);
+        return;
+    }
+    frameList_.insert(std::upper_bound(frameList_.begin(), frameList_.end(), c, before), c);
+}
+
+void Engine::PlacePending() {
+    std::vector<Component*> pending;
+    pending.swap(pendingPlaces_);
+    for (Component* c : pending) Place(c);
 }
 
 void Engine::RunStarts() {
@@ -146,6 +175,7 @@ void Engine::Quit() {
 GameObject* Engine::Register(std::unique_ptr<GameObject> go, Transform* parent) {
     GameObject* raw = go.get();
     raw->sceneIndex_ = activeScene_;
+    raw->serial_ = nextSerial_++;
     owned_.push_back(std::move(go));
     order_.push_back(raw);
     if (parent) {
@@ -335,6 +365,9 @@ void Engine::FreeDead() {
     for (auto& r : routines_)
         if (!r.hostLife->alive) r.stopped = true;
     ReapRoutines();
+    auto dead = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(frameList_, dead);
+    std::erase_if(pendingPlaces_, dead);
     for (GameObject* go : order_) {
         if (go->destroyed_) continue;
         auto& comps = go->components_;

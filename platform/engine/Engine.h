@@ -95,6 +95,8 @@ public:
     // parent and activates it.
     GameObject* Register(std::unique_ptr<GameObject> go, Transform* parent);
     void RefreshActivation(GameObject* go);
+    // Adds an attached component to the frame list, in (object creation, attach) order.
+    void Track(Component* c);
     void AfterAttach(GameObject* go, Component* c);
     void OnBehaviourEnabledChanged(Behaviour* b);
 
@@ -117,7 +119,10 @@ private:
     void Activate(GameObject* go, bool parentActive);
     void ApplyComponentState(Component* c, bool goActive);
     void RunStarts();
-    void ForEachBehaviour(const std::function<void(Component*)>& fn);
+    template <typename Fn>
+    void ForEachBehaviour(Fn&& fn);
+    void Place(Component* c);
+    void PlacePending();
     void RunRoutines(Phase phase);
     bool Resume(RoutineRecord& r, Phase phase);
     bool WaitSatisfied(Routine::promise_type& p, Phase phase) const;
@@ -135,6 +140,12 @@ private:
     std::vector<std::shared_ptr<EngineSystem>> systems_;
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;  // creation order of live objects
+    // Every attached component (transforms aside) in the order the frame phases call them,
+    // one contiguous walk per phase instead of a hop through each object.
+    std::vector<Component*> frameList_;
+    std::vector<Component*> pendingPlaces_;  // due mid-list while a phase walks it
+    int walking_ = 0;
+    uint64_t nextSerial_ = 1;
     std::vector<Object*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<Component*> pendingStart_;

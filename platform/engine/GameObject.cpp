@@ -31,6 +31,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->set_name(name_);
     components_.push_back(std::move(component));
     if (destroyed_) return;
+    Engine::Current().Track(raw);
     Engine::Current().AfterAttach(this, raw);
 }
 

@@ -112,6 +112,7 @@ private:
     bool destroyPending_ = false;
     bool destroyed_ = false;
     int sceneIndex_ = 0;  // meaningful on roots
+    uint64_t serial_ = 0;  // creation order
 };
 
 template <typename T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }

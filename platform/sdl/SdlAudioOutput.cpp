@@ -12,7 +12,7 @@ SdlAudioOutput::~SdlAudioOutput() { Stop(); }
 
 void SdlAudioOutput::Callback(void* userdata, uint8_t* stream, int length) {
     const int frames = length / static_cast<int>(sizeof(float) * AudioMixer::kChannels);
-    static_cast<AudioMixer*>(userdata)->Mix(reinterpret_cast<float*>(stream), frames);
+    static_cast<AudioMixer*>(userdata)->MixMade(reinterpret_cast<float*>(stream), frames);
 }
 
 bool SdlAudioOutput::Start(AudioMixer& mixer) {
@@ -35,7 +35,9 @@ bool SdlAudioOutput::Start(AudioMixer& mixer) {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
         Log::Warningf("[Audio] No sound: {}", SDL_GetError());
-        Stop();
+        // Shutting audio down after a failed open blocks for about a tenth of a second, so
+        // the subsystem stays up, unused, until the process ends.
+        ownsSubsystem_ = false;
         return false;
     }
     SDL_PauseAudioDevice(device_, 0);

@@ -14,15 +14,18 @@ bool EnvSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
 }
+
+// Without any display variable X11 and Wayland cannot connect; say so plainly instead of
+// letting SDL try. An explicit SDL_VIDEODRIVER (dummy, offscreen, ...) is the user's choice.
+bool DisplayNamed(std::string& why) {
+    if (EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER")) return true;
+    why = "no display: neither $DISPLAY nor $WAYLAND_DISPLAY is set";
+    return false;
+}
 }  // namespace
 
 bool SdlWindow::DisplayAvailable(std::string& why) {
-    // Without any display variable X11 and Wayland cannot connect; say so plainly instead of
-    // letting SDL try. An explicit SDL_VIDEODRIVER (dummy, offscreen, ...) is the user's choice.
-    if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") && !EnvSet("SDL_VIDEODRIVER")) {
-        why = "no display: neither $DISPLAY nor $WAYLAND_DISPLAY is set";
-        return false;
-    }
+    if (!DisplayNamed(why)) return false;
     bool wasOn = SDL_WasInit(SDL_INIT_VIDEO) != 0;
     if (!wasOn && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = std::string("video could not start: ") + SDL_GetError();
@@ -35,9 +38,16 @@ bool SdlWindow::DisplayAvailable(std::string& why) {
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string& error) {
-    if (!DisplayAvailable(error)) return nullptr;
+    // Video starts once, here, and stays up for the window: each start costs a display
+    // connection.
+    if (!DisplayNamed(error)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("video could not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (SDL_GetNumVideoDisplays() <= 0) {
+        error = std::string("no video display found: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     // The first click on an unfocused window is a tap like any other (the player's first throw).

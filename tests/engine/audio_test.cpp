@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "platform/engine/Log.h"
@@ -28,6 +29,27 @@ std::vector<float> MixLeft(AudioMixer& mixer, int frames) {
         left.push_back(stereo[2 * i] / AudioMixer::kHeadroom);
     }
     return left;
+}
+
+// A clip made on first use is not made by playing it, nor by the device's mix, which keeps
+// it silent and waiting; once made it starts from its first sample.
+TEST(AudioMixerTest, AClipMadeOnFirstUseWaitsSilentlyInTheDeviceMix) {
+    int makes = 0;
+    auto clip = std::make_shared<AudioClip>("late", std::function([&makes] {
+        ++makes;
+        return std::vector<float>{0.25f, 0.5f, 0.75f};
+    }));
+    AudioMixer mixer;
+    mixer.PlayOneShot(clip, 1);
+    std::vector<float> stereo(4, 99.0f);
+    mixer.MixMade(stereo.data(), 2);
+    EXPECT_EQ(makes, 0);
+    EXPECT_EQ(stereo, std::vector<float>(4, 0.0f));
+    mixer.MakeClips();
+    mixer.MixMade(stereo.data(), 2);
+    EXPECT_EQ(makes, 1);
+    EXPECT_FLOAT_EQ(stereo[0], 0.25f * AudioMixer::kHeadroom);
+    EXPECT_FLOAT_EQ(stereo[2], 0.5f * AudioMixer::kHeadroom);
 }
 
 TEST(AudioMixerTest, OneShotsSumWithTheirVolumesAndEnd) {

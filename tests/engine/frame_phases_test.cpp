@@ -119,6 +119,21 @@ TEST(FramePhases, OrdersTable) {
          },
          {"a.Awake", "a.OnEnable", "a2.Awake", "a2.OnEnable", "a.Start", "a2.Start", "a.OnDisable", "a.OnDestroy",
           "a2.Update", "a2.Late"}},
+        {"a component added to an older object during an update runs with that object, before newer ones",
+         [](Engine& e) {
+             Phases* a = Make("a");
+             Phases* b = Make("b");
+             b->onUpdate = [a](Phases*) {
+                 if (a->gameObject()->GetComponents<Phases>().size() > 1) return;
+                 Engine::DeferScope scope;
+                 a->gameObject()->AddComponent<Phases>()->id = "a2";
+             };
+             e.Step(0.016);
+             a->everyFrame = b->everyFrame = true;
+             e.Step(0.016);
+         },
+         {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a2.Awake", "a2.OnEnable", "a2.Start",
+          "a.Update", "a2.Update", "b.Update", "a.Late", "a2.Late", "b.Late"}},
         {"a timed destroy waits for its game time",
          [](Engine& e) {
              Phases* a = Make("a");

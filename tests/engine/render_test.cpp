@@ -406,3 +406,20 @@ TEST(SoftwareRendererSpans, WideSpansDrawTheSameBytesAsSinglePixels) {
     ASSERT_EQ(wide.Width(), narrow.Width());
     EXPECT_EQ(0, std::memcmp(wide.Pixels(), narrow.Pixels(), static_cast<size_t>(wide.Width()) * wide.Height() * 4));
 }
+
+TEST(DeferredTexture, PaintsOnceOnFirstUseAndCopiesCarryThePixels) {
+    int paints = 0;
+    Texture texture(2, 1, [&paints] {
+        ++paints;
+        return Texture(2, 1, Color::white());
+    });
+    EXPECT_EQ(texture.Width(), 2);
+    EXPECT_FALSE(texture.Painted());
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(texture.GetPixel(1, 0), (Rgba8{255, 255, 255, 255}));
+    const Texture copy(texture);
+    Texture moved(std::move(texture));
+    EXPECT_EQ(copy.GetPixel(0, 0), (Rgba8{255, 255, 255, 255}));
+    EXPECT_EQ(moved.GetPixel(0, 0), (Rgba8{255, 255, 255, 255}));
+    EXPECT_EQ(paints, 1);
+}

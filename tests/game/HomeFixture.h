@@ -12,7 +12,6 @@
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/Menu.h"
-#include "core/ServiceHooks.h"
 #include "core/menu/MenuController.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/ui/Toast.h"
@@ -29,12 +28,10 @@ protected:
     class StandIn : public Menu {};
 
     HomeFixture() {
-        ServiceHooks::Reset();
         engine::Log::StartCapture();
     }
     ~HomeFixture() override {
         h.reset();
-        ServiceHooks::Reset();
         engine::Log::StopCapture();
     }
 

@@ -12,12 +12,11 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "core/ServiceHooks.h"
+#include "core/menu/MenuControllerDdl.h"
 #include "gameplay/board/Circle.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "gameplay/knife/Knife.h"
 #include "gameplay/knife/KnifeModeHooks.h"
-#include "gameplay/wave/WaveHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
@@ -50,8 +49,6 @@ protected:
 
 public:
     static void ResetHooks() {
-        ServiceHooks::Reset();
-        WaveHooks::Reset();
         KnifeModeHooks::Reset();
     }
 
@@ -69,6 +66,12 @@ public:
     }
 
     harness::Harness& h() { return *h_; }
+    // The first boss defeat asks for a rating 3 s after its screen shows; a player closes
+    // that prompt before going on.
+    void DismissRatingPrompt() {
+        MenuControllerDdl* popups = MenuControllerDdl::Instance();
+        if (popups && popups->Type() == MenuType::RateUs) h_->PressBack();
+    }
     GamePlayManager& wave() { return *GamePlayManager::Instance(); }
     GameManager& gm() { return *GameManager::Instance(); }
     Circle* board() { return wave().currentCircle.get(); }

@@ -13,6 +13,7 @@
 #include "platform/engine/Settings.h"
 #include "platform/services/FullScreenAdPresenter.h"
 #include "platform/services/ServicesSystem.h"
+#include "tests/support/ErrorLines.h"
 #include "platform/services/admob/Consent.h"
 #include "platform/services/admob/MobileAds.h"
 #include "platform/services/applovin/MaxSdk.h"
@@ -366,6 +367,8 @@ TEST_F(AppLovinAdapterTest, AFailedLoadAndShowCallsItsFailureOnceAndForgetsTheRe
 }
 
 TEST_F(AppLovinAdapterTest, MissingUnitsAppOpenAndTheUserId) {
+    // The placements below leave slots without a unit on purpose.
+    test_support::ExpectErrorLine("has no unit id for slot");
     AdsPlacements few;
     few.adsIds = {{AdTypeEnum::Interstitial, "max-only", ""}, {AdTypeEnum::Interstitial, "max-repeated", ""}};
     Script().SetValue("consent", "status", "NotRequired");

@@ -9,7 +9,6 @@
 #include "core/analytics/FirebaseEventHandler.h"
 #include "core/GameData.h"
 #include "core/JsonRead.h"
-#include "core/ServiceHooks.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -31,9 +30,6 @@ using JsonRead::Json;
 
 class AnalyticsTest : public GameFixture {
 public:
-    AnalyticsTest() { ServiceHooks::Reset(); }
-    ~AnalyticsTest() override { ServiceHooks::Reset(); }
-
     // The dependency check answers Available, as step 1 of the start-up does.
     void MakeAvailable() {
         auto task = engine::services::FirebaseApp::Instance().CheckAndFixDependenciesAsync();
@@ -64,6 +60,12 @@ public:
         return false;
     }
 
+    // What the popup layer's first start sends.
+    void LaunchEvents() {
+        handler->SessionCount();
+        handler->CurrentDayOfUser();
+    }
+
     FirebaseEventHandler* handler = nullptr;
 };
 
@@ -76,8 +78,7 @@ TEST_F(AnalyticsTest, FreshInstallStartsTheCountersAndSendsTheFirstLaunchEvents)
               Json::parse(R"({"hMTChDesertStorm":1,"hMTChFreezyWinter":1,"hMTChDenseForest":1,"hMTChSummerBeach":1,
                               "sessionCount":0,"numberOfIntAds":0,"numberOfInterstitialAds":0,"numberofRewardedAds":0})"));
 
-    ASSERT_TRUE(ServiceHooks::launchAnalytics);
-    ServiceHooks::launchAnalytics();
+    LaunchEvents();
     EXPECT_EQ(Names(), (std::vector<std::string>{"SessionCount", "Day_0"}));
     EXPECT_EQ(*Param("SessionCount", "session_count"), Value(int64_t{1}));
     EXPECT_EQ(*Param("Day_0", "0"), Value(std::string("Day_0")));
@@ -124,7 +125,7 @@ TEST_F(AnalyticsTest, DamagedStoredValuesStartAgain) {
     }
 
     engine::PlayerPrefs::SetString("FirstOpenDay", "14/03/2026");
-    ServiceHooks::launchAnalytics();
+    LaunchEvents();
     EXPECT_EQ(engine::PlayerPrefs::GetString("FirstOpenDay"), "2026-03-14");
     EXPECT_EQ(Names(), (std::vector<std::string>{"SessionCount", "Day_0"}));
 }

@@ -82,6 +82,7 @@ TEST_F(NavBarTest, LockedTabsStillSwitchAndShowTheirUnlockWave) {
     h->Step(0.5);
     ASSERT_TRUE(TapTab("RankTab"));
     EXPECT_EQ(Popups()->Type(), MenuType::LeaderBoard);
+    EXPECT_NE(Shown("MenuControllerDdl/LeaderBoardMenu/Content2/UnlockText"), nullptr);
     EXPECT_FALSE(entryAsked());
     h->Step(0.5);
 
@@ -89,7 +90,7 @@ TEST_F(NavBarTest, LockedTabsStillSwitchAndShowTheirUnlockWave) {
     ASSERT_TRUE(TapTab("HomeTab"));
     h->Step(0.5);
     ASSERT_TRUE(TapTab("RankTab"));
-    EXPECT_NE(Shown("MenuControllerDdl/LeaderBoardMenu/Panel/Empty"), nullptr);
+    EXPECT_NE(Shown("MenuControllerDdl/LeaderBoardMenu/Content1"), nullptr);
     EXPECT_TRUE(entryAsked());
 }
 

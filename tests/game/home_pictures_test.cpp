@@ -11,6 +11,8 @@
 
 #include "core/EventHandler.h"
 #include "core/menu/BtnType.h"
+#include "home/PageScrollViewManager.h"
+#include "home/ShopMenu.h"
 #include "platform/engine/render/CairoArt.h"
 #include "platform/engine/render/Texture.h"
 #include "platform/engine/ui/InputSystem.h"
@@ -80,6 +82,21 @@ TEST_F(HomePicturesTest, HomeEachTabAndTheAppleShop) {
     // The corner outside the panel is dimmed.
     const auto corner = shop->GetPixel(10, 300);
     EXPECT_LT(corner.r + corner.g + corner.b, 90);
+}
+
+TEST_F(HomePicturesTest, EachShopPage) {
+    EventHandler::InvokeSwitchTab(BtnType::Shop);
+    ShopMenu* shop = ShopMenu::Instance();
+    ASSERT_NE(shop, nullptr);
+    for (int c = 0; c < PageScrollViewManager::PageCount; ++c) {
+        shop->ShowCategory(c);
+        auto picture = Shoot("shop_page_" + std::to_string(c));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(GameManager::SelectedCategory(), c);
+        // The page's first cell is drawn where the grid starts: not the dark background.
+        const auto cell = picture->GetPixel(90, 330);
+        EXPECT_GT(cell.r + cell.g + cell.b, 150) << "page " << c;
+    }
 }
 
 }  // namespace

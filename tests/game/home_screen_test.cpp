@@ -173,7 +173,9 @@ TEST_F(HomeScreenTest, ReturnFromAnyModeResetsTheMode) {
 }
 
 TEST_F(HomeScreenTest, FirstLaunchAsksNoPermissionAndWelcomesAfterAPause) {
-    Start();
+    harness::Config firstLaunch;
+    firstLaunch.newPlayer = true;
+    Start(firstLaunch);
     EXPECT_TRUE(GameData::IsFirstTime());
     EXPECT_FALSE(GameManager::Instance()->requestNotification);
     Reload([](GameManager& gm) { gm.changeLikeOrmund.showNotificationPermission = true; });

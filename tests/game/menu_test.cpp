@@ -21,7 +21,6 @@
 #include "core/menu/MenuController.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/menu/MenuTweening.h"
-#include "core/ServiceHooks.h"
 #include "core/localization/TextPro.h"
 #include "core/timing/Timer.h"
 #include "core/menu/TweenUI.h"
@@ -49,7 +48,6 @@ using Kinds = std::vector<MenuType>;
 class MenuTest : public GameFixture {
 protected:
     MenuTest() {
-        ServiceHooks::Reset();
         engine::services::Analytics::Instance().ClearEvents();
         EventHandler::OnMenuChanged.Add(this, [this](MenuType t) { changes.push_back(t); });
         EventHandler::SwitchTab.Add(this, [this](BtnType t) { tabs.push_back(t); });
@@ -58,7 +56,6 @@ protected:
     ~MenuTest() override {
         EventHandler::OnMenuChanged.Remove(this);
         EventHandler::SwitchTab.Remove(this);
-        ServiceHooks::Reset();
     }
 
     // An ad layer whose primary network has an interstitial ready and no wave gate.

@@ -3,7 +3,6 @@
 #include "tests/support/FakeAdNetwork.h"
 #include "core/quality/FPSCounterManager.h"
 #include "core/quality/GameQualityManager.h"
-#include "core/ServiceHooks.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -22,7 +21,6 @@ class QualityTest : public GameFixture {
 protected:
     ~QualityTest() override {
         Device::Reset();
-        ServiceHooks::Reset();
     }
 
     GameQualityManager* Start(int memoryMb, double refreshHz) {
@@ -88,8 +86,6 @@ TEST(RefreshRate, RoundsToTheNearestWholeHertzAndReadsUnknownAs30) {
 
 class FrameCounterTest : public GameFixture {
 protected:
-    ~FrameCounterTest() override { ServiceHooks::Reset(); }
-
     FPSCounterManager* Make(bool isShowFPS, bool testMode) {
         FakeAdNetwork::Layer()->testMode = testMode;
         engine::Engine::DeferScope scope;

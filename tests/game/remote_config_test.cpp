@@ -13,7 +13,6 @@
 #include "core/JsonRead.h"
 #include "core/startup/Loading.h"
 #include "core/remote/RcPrefData.h"
-#include "core/ServiceHooks.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -44,11 +43,9 @@ constexpr const char* kGoodTable =
 class RemoteHelper : public GameFixture {
 public:
     RemoteHelper() {
-        ServiceHooks::Reset();
         manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     }
     ~RemoteHelper() override {
-        ServiceHooks::Reset();
         Loading::Value = 0;
     }
 
@@ -382,7 +379,6 @@ TEST_F(RemoteHelper, TheCopyRunsOncePerLaunch) {
 class RemoteStartup : public ::testing::Test {
 protected:
     RemoteStartup() {
-        ServiceHooks::Reset();
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("tv_remote_startup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dataDir_);
@@ -393,9 +389,10 @@ protected:
     }
     ~RemoteStartup() override {
         h.reset();
-        ServiceHooks::Reset();
         engine::DataFolder::SetPath({});
-        std::filesystem::remove_all(dataDir_);
+        // A file still being written by a finishing worker must not abort the whole run.
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
         engine::Log::StopCapture();
     }
     void Launch(harness::Config config = {}) { h = std::make_unique<harness::Harness>(config); }

@@ -12,7 +12,6 @@
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/startup/Loading.h"
-#include "core/ServiceHooks.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Dispatcher.h"
 #include "platform/engine/Engine.h"
@@ -31,13 +30,11 @@ namespace {
 class StartupTest : public ::testing::Test {
 protected:
     StartupTest() {
-        ServiceHooks::Reset();
         engine::Log::StartCapture();
         engine::Log::ClearCaptured();
     }
     ~StartupTest() override {
         h_.reset();
-        ServiceHooks::Reset();
         engine::Device::SetSystemMemorySize(0);
         engine::Log::StopCapture();
     }
@@ -176,7 +173,6 @@ TEST_F(StartupTest, EntryInterstitialGate) {
         EXPECT_EQ(network->Count("ShowInterstitialAd(Interstitial)"), c.expected);
         EXPECT_EQ(Loading::Value, 5);
         h_.reset();
-        ServiceHooks::Reset();
     }
 }
 

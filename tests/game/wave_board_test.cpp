@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/art/GameplayArt.h"
 #include "core/GameManager.h"
 #include "gameplay/board/AppleMain.h"
 #include "gameplay/board/Circle.h"
@@ -13,6 +14,8 @@
 #include "gameplay/knife/Knife.h"
 #include "gameplay/knife/KnifeCounter.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
@@ -258,5 +261,78 @@ TEST_F(WaveBoardTest, TheFirstCounterOfASceneGrowsAtDoubleSpeed) {
     Open();
     EXPECT_EQ(LogCount("[KnifeCounter] Size speed 2000"), 1);
 }
+
+}  // namespace
+
+namespace {
+
+// How deep a stuck knife's blade lies inside the wood, as a share of the knife's length: the
+// tip's distance inside the board's drawn rim.
+float SinkShare(const Knife* knife, const Circle* circle) {
+    const engine::Transform* k = knife->transform();
+    const float scale = k->lossyScale().y;
+    const engine::Vector3 up = k->up();
+    const engine::Vector3 pivot = k->position();
+    const float tipAbovePivot = content::kWaveKnifeLength * content::kWaveKnifeTipShare * scale;
+    const engine::Vector3 tip{pivot.x + up.x * tipAbovePivot, pivot.y + up.y * tipAbovePivot, 0};
+    const engine::Vector3 c = circle->transform()->position();
+    const float rim = content::kWaveBoardRadius * circle->transform()->lossyScale().x;
+    const float inside = rim - std::hypot(tip.x - c.x, tip.y - c.y);
+    return inside / (content::kWaveKnifeLength * scale);
+}
+
+// Knives placed with the board and knives thrown into it both sink about a fifth of their
+// length into the wood, so none looks balanced on the edge.
+TEST_F(WaveBoardTest, StuckKnivesSinkAFifthOfTheirLengthIntoTheWood) {
+    Open();
+    Circle* circle = Replace([](Circle& b) {
+        b.totalKnife = 3;
+        b.RandomRotation = {{5, 0, Circle::CurveFromName("Linear")}};
+        b.RandomLevels = {{1, {}, {30}}};
+    });
+    h().StepFrames(2);
+    ASSERT_TRUE(ThrowAndLand());
+    h().Step(0.5);
+    ASSERT_EQ(circle->_allKnifes.size(), 2u);
+    for (const auto& knife : circle->_allKnifes) {
+        ASSERT_TRUE(knife);
+        const float share = SinkShare(knife.get(), circle);
+        EXPECT_GT(share, 0.16f);
+        EXPECT_LT(share, 0.26f);
+    }
+}
+
+// At every size the game draws (the 9:16 window at any scale, and wider or taller
+// screenshots), the board and a knife stuck at its top stay below the stage label.
+class BoardLayoutTest : public WaveFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(BoardLayoutTest, TheBoardSitsClearOfTheLabelsAboveIt) {
+    harness::Config config;
+    config.render = true;
+    config.width = GetParam().first;
+    config.height = GetParam().second;
+    Open({}, config);
+    Circle* circle = Replace([](Circle& b) {
+        b.RandomRotation = {{5, 0, Circle::CurveFromName("Linear")}};
+        b.RandomLevels = {{1, {}, {270}}};
+    });
+    h().StepFrames(2);
+    ASSERT_EQ(circle->_allKnifes.size(), 1u);
+    const engine::Transform* k = circle->_allKnifes[0]->transform();
+    const float behindPivot = content::kWaveKnifeLength * (1 - content::kWaveKnifeTipShare) * k->lossyScale().y;
+    const engine::Vector3 handleEnd = k->position() - k->up() * behindPivot;
+    const float boardTop = circle->transform()->position().y + content::kWaveBoardRadius * circle->transform()->lossyScale().y;
+    const engine::Vector3 top{0, std::max(boardTop, handleEnd.y), 0};
+    const float topOnScreen = engine::Camera::main()->WorldToScreenPoint(top).y;
+    const engine::Rect label = engine::RectTransformUtility::ScreenRect(wave().lblStage->rectTransform());
+    EXPECT_GT(label.y, topOnScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BoardLayoutTest,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}, std::pair{360, 640},
+                                           std::pair{540, 1200}, std::pair{800, 960}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace

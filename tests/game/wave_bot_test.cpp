@@ -10,7 +10,12 @@
 
 #include "core/GameData.h"
 #include "core/GameManager.h"
+#include "core/localization/TextPro.h"
+#include "core/menu/MenuController.h"
+#include "core/menu/MenuControllerDdl.h"
 #include "gameplay/board/Circle.h"
+#include "gameplay/boss/BossDefeatMenu.h"
+#include "gameplay/boss/BossFight.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "gameplay/knife/Knife.h"
 #include "gameplay/knife/KnifeCounter.h"
@@ -18,6 +23,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/render/CairoArt.h"
 #include "platform/engine/render/Texture.h"
+#include "platform/services/FullScreenAdPresenter.h"
 #include "tests/game/WaveFixture.h"
 
 namespace {
@@ -85,8 +91,8 @@ public:
     }
 
 private:
-    // A tap reaches the knife on the next frame; the flight to the rim takes about 0.13 s.
-    static constexpr float kArrival = 0.16f;
+    // A tap reaches the knife on the next frame; the flight to the rim takes about 0.11 s.
+    static constexpr float kArrival = 0.125f;
 
     WaveFixture& f_;
     GamePlayManager& wave_;
@@ -97,29 +103,62 @@ private:
 
 class WaveBotTest : public WaveFixture {};
 
-TEST_F(WaveBotTest, ABotPlaysTheFirstWaveThroughItsFifthStage) {
+TEST_F(WaveBotTest, ABotBeatsTheFirstBossAndStartsTheSecondWave) {
     Open();
     ASSERT_EQ(GameData::Wave(), 1);
+    MenuController& menus = *MenuController::Instance();
     WaveBot bot(*this, wave());
     int throws = 0, knivesAsked = 0;
     // By id: a new board may take the freed memory of the one before it.
     int counted = 0;
-    bool fifthCleared = false;
-    for (int frame = 0; frame < 60 * 240 && !fifthCleared; ++frame) {
+    bool cutInShown = false;
+    std::string nameOverBoss;
+    for (int frame = 0; frame < 60 * 240 && menus.Type() != MenuType::BossDefeat; ++frame) {
         ASSERT_FALSE(gm().isGameOver) << "clash at stage " << GameManager::Stage() << " after " << throws << " throws";
         if (board() && board()->GetInstanceID() != counted) {
             counted = board()->GetInstanceID();
             knivesAsked += board()->totalKnife;
         }
+        cutInShown |= wave().bossFightStart->gameObject()->activeSelf();
+        if (GameManager::Stage() == 5 && board() && wave().bossNameTxt->gameObject()->activeSelf())
+            nameOverBoss = wave().bossNameTxt->text();
         throws += bot.Play([](float gap) { return gap > 12; });
-        fifthCleared = LogCount("Menu BossDefeat that has not been registered") > 0;
     }
-    ASSERT_TRUE(fifthCleared) << "stage " << GameManager::Stage();
+    ASSERT_EQ(menus.Type(), MenuType::BossDefeat) << "stage " << GameManager::Stage();
+    EXPECT_TRUE(cutInShown);
+    const std::string bossId = wave().currentBoss.bossId;
+    EXPECT_TRUE(bossId == "Boss_Cheese" || bossId == "Boss_Cookie") << bossId;  // wave 1 meets entry 0
+    EXPECT_EQ(nameOverBoss, wave().currentBoss.Bossname);
     EXPECT_EQ(GameManager::Stage(), 6);
     EXPECT_EQ(throws, knivesAsked);
     EXPECT_EQ(GameManager::Score(), knivesAsked);
+    // What the wave's end stores: the wave, the high score and the boss counters.
+    EXPECT_EQ(GameData::Wave(), 2);
+    EXPECT_EQ(GameManager::HighScore(), knivesAsked);
+    EXPECT_EQ(h().GetInt(bossId), 1);
+    EXPECT_EQ(GameData::BossDefeat(), 1);
     EXPECT_EQ(LogCount("Next Level"), 5);
-    EXPECT_EQ(LogCount("No boss was chosen; a plain board stands in"), 1);
+    EXPECT_FALSE(wave().bossNameTxt->gameObject()->activeSelf());
+
+    // The boss-defeat screen: Next pays the wave reward and the next wave begins in the scene.
+    const int apples = GameManager::Apple();
+    const std::string next = "GamePlayCanvas/BossDefeatMenu/NextHolder/NextBtn";
+    ASSERT_TRUE(h().StepUntil([&] { return h().Find(next) && h().Find(next)->activeInHierarchy(); }, 8));
+    h().Step(3);
+    DismissRatingPrompt();
+    const int reward = menus.GetMenu(MenuType::BossDefeat)->GetComponent<BossDefeatMenu>()->_appleCount;
+    ASSERT_TRUE(h().Tap(next));
+    ASSERT_TRUE(h().StepUntil([&] { return menus.Type() == MenuType::Gameplay || menus.Type() == MenuType::None; }, 6));
+    ASSERT_TRUE(h().StepUntil([&] { return board() != nullptr; }, 2));
+    EXPECT_EQ(GameManager::Apple(), apples + reward);
+    EXPECT_GE(reward, 11);
+    EXPECT_LE(reward, 18);
+    EXPECT_EQ(GameManager::Stage(), 6);
+    EXPECT_EQ(wave().difficulty, "Medium");
+    EXPECT_NE(wave().waveText->GetComponent<engine::Text>()->text().find('2'), std::string::npos);
+    EXPECT_TRUE(WaitForKnife());
+    EXPECT_TRUE(ThrowAndLand());
+    EXPECT_EQ(GameManager::Score(), knivesAsked + 1);
 }
 
 TEST_F(WaveBotTest, ABotThatAimsAtAStuckKnifeLosesTheRun) {
@@ -136,10 +175,79 @@ TEST_F(WaveBotTest, ABotThatAimsAtAStuckKnifeLosesTheRun) {
     EXPECT_EQ(GameManager::Score(), 1);
     EXPECT_EQ(LogCount("Game  Over from Knife"), 1);
     h().Step(0.6);
-    EXPECT_EQ(LogCount("Menu Revive that has not been registered"), 1);
+    EXPECT_EQ(MenuController::Instance()->Type(), MenuType::Revive);
     h().Step(2);
     EXPECT_EQ(wave().knifeSpawnPoint->childCount(), 0);
     EXPECT_EQ(GameManager::Stage(), 1);
+}
+
+// On a board turning steadily: first a knife into the bare board, then one straight at a
+// stuck knife when it comes round.
+void PlayToLose(WaveFixture& f, WaveBot& bot) {
+    f.Replace([](Circle& b) {
+        b.totalKnife = 8;
+        b.RandomRotation = {{3, 360, Circle::CurveFromName("Linear")}};
+    });
+    bot.Forget();
+    for (int frame = 0; frame < 60 * 30 && !f.gm().isGameOver; ++frame) {
+        const bool bare = f.board() && f.board()->_allKnifes.empty();
+        bot.Play([bare](float gap) { return bare || gap < 2; }, !bare);
+    }
+}
+
+TEST_F(WaveBotTest, ABotLosesIsRevivedByARewardedAdLosesAgainAndRestartsFromTheGameOverScreen) {
+    // Through home, so the ad networks have started and a rewarded ad is loaded.
+    Boot();
+    ASSERT_TRUE(h().StepUntil([&] { return h().activeScene() == 1; }, 10));
+    engine::services::FullScreenAdPresenter::Instance().Timing().rewardedCountdown = 0.5;
+    gm().gameMode = GameMode::Normal;
+    gm().rcScriptable->newReviveScreen = false;
+    gm().rcScriptable->waveFailedScreen = false;
+    engine::SceneManager::LoadScene(2);
+    h().StepFrames(3);
+    WaveBot bot(*this, wave());
+    MenuController* menus = MenuController::Instance();
+
+    PlayToLose(*this, bot);
+    ASSERT_TRUE(gm().isGameOver) << "stage " << GameManager::Stage() << " score " << GameManager::Score() << " popup "
+                                 << MenuTypeName(MenuControllerDdl::Instance()->Type()) << " ready " << (ReadyKnife() != nullptr);
+    h().Step(0.7);
+    ASSERT_EQ(menus->Type(), MenuType::Revive);
+    const int spawned = wave().TotalSpawnKnife();
+    ASSERT_TRUE(h().Tap("GamePlayCanvas/ReviveMenu/Body/ContinueBtn"));
+    ASSERT_TRUE(h().StepUntil([&] { return !gm().isGameOver; }, 10));
+    h().Step(1);
+    EXPECT_EQ(menus->Type(), MenuType::Gameplay);
+    // The clashed knife is handed back: the same knife number waits again.
+    EXPECT_EQ(wave().TotalSpawnKnife(), spawned);
+    EXPECT_EQ(wave().knifeSpawnPoint->childCount(), 1);
+
+    PlayToLose(*this, bot);
+    ASSERT_TRUE(gm().isGameOver) << "stage " << GameManager::Stage() << " score " << GameManager::Score() << " spawned "
+                                 << wave().TotalSpawnKnife() << " ready " << (ReadyKnife() != nullptr) << " knives "
+                                 << (board() ? board()->_allKnifes.size() : 99);
+    h().Step(0.7);
+    ASSERT_EQ(menus->Type(), MenuType::Revive);
+    // The refusal shows after the remote delay.
+    const char* noThanks = "GamePlayCanvas/ReviveMenu/Body/NoThanksBtn";
+    ASSERT_TRUE(h().StepUntil([&] { return h().Find(noThanks) && h().Find(noThanks)->activeInHierarchy(); }, 10));
+    ASSERT_TRUE(h().Tap(noThanks));
+    ASSERT_EQ(menus->Type(), MenuType::GameOver);
+    h().Step(1);
+    const int score = GameManager::Score();
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(h().Find("GamePlayCanvas/GameOverMenu/Body/Card/Score")->GetComponent<engine::Text>()->text(),
+              std::to_string(score));
+
+    ASSERT_TRUE(h().Tap("GamePlayCanvas/GameOverMenu/Body/RestartBtn"));
+    h().StepFrames(3);
+    EXPECT_EQ(h().activeScene(), 2);
+    EXPECT_EQ(gm().gameRestartCount, 1);
+    EXPECT_EQ(GameManager::Score(), 0);
+    EXPECT_EQ(GameManager::Stage(), 1);
+    EXPECT_FALSE(gm().isGameOver);
+    EXPECT_EQ(MenuController::Instance()->Type(), MenuType::Gameplay);
+    EXPECT_TRUE(WaitForKnife());
 }
 
 TEST_F(WaveBotTest, AScreenshotMidStageShowsTheBoardKnivesApplesCounterAndLabels) {

@@ -11,6 +11,7 @@
 #include "tests/support/FakeAdNetwork.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
+#include "core/menu/MenuController.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/remote/RcRecords.h"
 #include "core/localization/TextPro.h"
@@ -162,9 +163,9 @@ TEST_F(WaveModeTest, AClashEndsTheRunOnceAndOffersTheReviveHalfASecondLater) {
     ASSERT_TRUE(gm().isGameOver);
     EXPECT_EQ(LogCount("Game  Over from Knife"), 1);
     h().Step(0.4);
-    EXPECT_EQ(LogCount("Menu Revive that has not been registered"), 0);
+    EXPECT_EQ(MenuController::Instance()->Type(), MenuType::Gameplay);
     h().Step(0.2);
-    EXPECT_EQ(LogCount("Menu Revive that has not been registered"), 1);
+    EXPECT_EQ(MenuController::Instance()->Type(), MenuType::Revive);
 
     // Another contact of a flying knife finds the run lost and does nothing.
     Knife* other = engine::Instantiate<Knife>(engine::Prefab::Get("Knife"));
@@ -184,10 +185,11 @@ TEST_F(WaveModeTest, AClashEndsTheRunOnceAndOffersTheReviveHalfASecondLater) {
 TEST_F(WaveModeTest, TheNewReviveScreenIsOfferedWhenItsSwitchIsOn) {
     Open([](GameManager& g) { g.rcScriptable->newReviveScreen = true; });
     wave().GameOver();
-    EXPECT_EQ(LogCount("Menu Revive2 that has not been registered"), 1);
+    EXPECT_EQ(MenuController::Instance()->Type(), MenuType::Revive2);
+    MenuController::Instance()->CloseMenu(true);
     gm().rcScriptable->waveFailedScreen = true;
     wave().ShowKnifeUnlockAndGameOver();
-    EXPECT_EQ(LogCount("Menu GameOver2 that has not been registered"), 1);
+    EXPECT_EQ(MenuController::Instance()->Type(), MenuType::GameOver2);
 }
 
 TEST_F(WaveModeTest, AReviveGivesTheClashedKnifeBackAndSpawnsOneKnife) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "app/lib/Backends.h"
+#include "core/GameData.h"
 #include "tests/support/ErrorLines.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
@@ -44,6 +45,7 @@ Harness::Harness(Config config) : config_(std::move(config)) {
     o.width = config_.width;
     o.height = config_.height;
     host_ = std::make_unique<GameHost>(o);
+    if (!config_.newPlayer) GameData::set_WelcomeScreen(true);
     if (!config_.consentAnswer.empty())
         engine::services::Services::Get().Script().Merge({{"consent", {{"form", {{"result", config_.consentAnswer}}}}}});
     if (config_.render) backend_ = MakeHeadlessBackend(config_.width, config_.height);

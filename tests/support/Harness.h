@@ -28,6 +28,9 @@ struct Config {
     bool render = false;       // draw frames into a software surface (screenshots)
     bool offline = false;
     bool testMode = false;
+    // A returning player by default: the welcome gift was claimed before, so the home screen
+    // opens without it. True: a first launch, which meets the welcome dialog.
+    bool newPlayer = false;
     // How the consent form answers when it shows: "obtained", "declined", "dismissed", or
     // empty to leave it on screen for the test to tap.
     std::string consentAnswer = "obtained";

@@ -7,11 +7,14 @@ namespace engine {
 
 namespace {
 float Volume(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
 }  // namespace
 
 AudioMixer::AudioMixer(size_t maxOneShots) : maxOneShots_(std::max<size_t>(1, maxOneShots)) {}
 
 bool AudioMixer::MixVoice(Voice& voice, float* mono, int frames, bool loop) {
+    // MixMade never synthesizes: an unmade clip waits for MakeClips.
+    if (!voice.clip->made()) return true;
     const std::vector<float>& samples = voice.clip->samples();
     if (samples.empty()) return false;
     for (int i = 0; i < frames; ++i) {
@@ -33,7 +36,26 @@ float AudioMixer::Limit(float x) {
     return std::copysign(std::min(bent, std::nextafter(1.0f, 0.0f)), x);
 }
 
+void AudioMixer::MakeClips() {
+    std::vector<AudioClipPtr> unmade;
+    {
+        std::lock_guard lock(mutex_);
+        auto note = [&unmade](const Voice& v) {
+            if (v.clip && !v.clip->made()) unmade.push_back(v.clip);
+        };
+        note(music_);
+        note(loop_);
+        for (const Voice& v : oneShots_) note(v);
+    }
+    for (const AudioClipPtr& clip : unmade) clip->samples();
+}
+
 void AudioMixer::Mix(float* out, int frames) {
+    MakeClips();
+    MixMade(out, frames);
+}
+
+void AudioMixer::MixMade(float* out, int frames) {
     if (frames <= 0) return;
     std::lock_guard lock(mutex_);
     if (paused_) {

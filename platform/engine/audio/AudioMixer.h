@@ -39,7 +39,14 @@ public:
     explicit AudioMixer(size_t maxOneShots = kDefaultMaxOneShots);
 
     // Writes frames stereo frames (interleaved L, R) over out and advances every voice.
+    // Clips made on first use are made first.
     void Mix(float* out, int frames);
+    // The same for the device's callback: voices whose clips are still unmade stay silent
+    // and wait, so the callback never waits for synthesis.
+    void MixMade(float* out, int frames);
+    // Synthesizes the clips of playing voices that are made on first use; with a device the
+    // main thread calls it once a frame.
+    void MakeClips();
 
     // Music: PlayMusic starts clip from its beginning (ignored while disabled).
     void PlayMusic(AudioClipPtr clip, float volume, bool loop = true);

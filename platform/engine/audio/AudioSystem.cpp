@@ -6,7 +6,10 @@ namespace {
 // Silent output used when no device was given: requests are still mixed on demand by tests.
 class SilentOutput : public AudioOutput {
 public:
-    bool Start(AudioMixer&) override { running_ = true; return true; }
+    bool Start(AudioMixer&) override {
+        running_ = true;
+        return false;  // nothing is heard
+    }
     void Stop() override { running_ = false; }
     bool IsRunning() const override { return running_; }
 
@@ -15,9 +18,12 @@ private:
 };
 }  // namespace
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioOutput> output)
-    : output_(output ? std::move(output) : std::make_unique<SilentOutput>()) {
-    output_->Start(mixer_);
+AudioSystem::AudioSystem(std::unique_ptr<AudioOutput> output) { SetOutput(std::move(output)); }
+
+void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
+    if (output_) output_->Stop();
+    output_ = output ? std::move(output) : std::make_unique<SilentOutput>();
+    audible_ = output_->Start(mixer_);
 }
 
 AudioSystem::~AudioSystem() { output_->Stop(); }

@@ -14,10 +14,17 @@ public:
     ~AudioSystem() override;
     AudioMixer& mixer() { return mixer_; }
     AudioOutput* output() { return output_.get(); }
+    // Stops the present output and plays the mixer on this one (null: silent).
+    void SetOutput(std::unique_ptr<AudioOutput> output);
+    // Only a device that plays needs the clips made; silent runs skip the synthesis.
+    void Update(float, float) override {
+        if (audible_) mixer_.MakeClips();
+    }
 
 private:
     AudioMixer mixer_;
     std::unique_ptr<AudioOutput> output_;
+    bool audible_ = false;
 };
 
 // Installs audio with `output` (null: a silent output that only records requests).

@@ -38,12 +38,38 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba) : id_(NextId(
     }
 }
 
+Texture::Texture(int width, int height, PixelSource source) : id_(NextId()) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    deferred_ = std::make_shared<Deferred>();
+    deferred_->source = std::move(source);
+}
+
+void Texture::Paint() const {
+    // Shared by copies made before the paint; each copy still owns its own pixels after it.
+    std::call_once(deferred_->once, [this] {
+        const size_t bytes = static_cast<size_t>(width_) * height_ * 4;
+        if (deferred_->source) {
+            Texture made = deferred_->source();
+            if (made.width_ == width_ && made.height_ == height_) pixels_ = std::move(made.pixels_);
+        }
+        if (pixels_.size() != bytes) {
+            Log::Errorf("[Texture] \"{}\" was not painted at its {}x{} size", name_, width_, height_);
+            pixels_.assign(bytes, 0);
+        }
+        deferred_->source = nullptr;
+        deferred_->done.store(true, std::memory_order_release);
+    });
+}
+
 Texture::Texture(const Texture& other)
     : id_(NextId()), width_(other.width_), height_(other.height_), smooth_(other.smooth_),
-      pixels_(other.pixels_), name_(other.name_) {}
+      pixels_((other.EnsurePixels(), other.pixels_)), name_(other.name_) {}
 
 Texture& Texture::operator=(const Texture& other) {
     if (this == &other) return *this;
+    other.EnsurePixels();
+    deferred_.reset();
     width_ = other.width_;
     height_ = other.height_;
     smooth_ = other.smooth_;
@@ -55,7 +81,8 @@ Texture& Texture::operator=(const Texture& other) {
 
 Texture::Texture(Texture&& other) noexcept
     : id_(other.id_), version_(other.version_), width_(other.width_), height_(other.height_),
-      smooth_(other.smooth_), pixels_(std::move(other.pixels_)), name_(std::move(other.name_)) {
+      smooth_(other.smooth_), pixels_(std::move(other.pixels_)), name_(std::move(other.name_)),
+      deferred_(std::move(other.deferred_)) {
     other.id_ = NextId();
     other.width_ = other.height_ = 0;
     other.pixels_.clear();
@@ -70,6 +97,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     smooth_ = other.smooth_;
     pixels_ = std::move(other.pixels_);
     name_ = std::move(other.name_);
+    deferred_ = std::move(other.deferred_);
     other.id_ = NextId();
     other.width_ = other.height_ = 0;
     other.pixels_.clear();
@@ -77,18 +105,21 @@ Texture& Texture::operator=(Texture&& other) noexcept {
 }
 
 uint8_t* Texture::MutablePixels() {
+    EnsurePixels();
     ++version_;
     return pixels_.data();
 }
 
 Rgba8 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    EnsurePixels();
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 void Texture::SetPixel(int x, int y, Rgba8 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    EnsurePixels();
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = c.r;
     p[1] = c.g;
@@ -98,6 +129,7 @@ void Texture::SetPixel(int x, int y, Rgba8 c) {
 }
 
 void Texture::Fill(Color c) {
+    EnsurePixels();
     Rgba8 v = Rgba8::From(c);
     for (size_t i = 0; i < pixels_.size(); i += 4) {
         pixels_[i] = v.r;
@@ -109,6 +141,7 @@ void Texture::Fill(Color c) {
 }
 
 void Texture::Resize(int width, int height, Color fill) {
+    deferred_.reset();
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
@@ -119,6 +152,8 @@ void Texture::CopyFrom(const Texture& src, int x, int y) {
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(width_, x + src.width_), y1 = std::min(height_, y + src.height_);
     if (x0 >= x1 || y0 >= y1) return;
+    src.EnsurePixels();
+    EnsurePixels();
     size_t rowBytes = static_cast<size_t>(x1 - x0) * 4;
     for (int row = y0; row < y1; ++row) {
         const uint8_t* from = &src.pixels_[(static_cast<size_t>(row - y) * src.width_ + (x0 - x)) * 4];

@@ -6,8 +6,11 @@
 // version changes, so every writer must go through a mutating call (or MarkDirty).
 // Filtering mixes neighbouring texels, so fully transparent pixels should carry the colour of
 // the drawn pixels next to them (PaintTexture does this); black ones darken soft edges.
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +32,11 @@ public:
     Texture(int width, int height, Color fill = Color::clear());
     // rgba must hold width * height * 4 bytes; a wrong size gives a cleared texture of that size.
     Texture(int width, int height, std::vector<uint8_t> rgba);
+    // A texture whose pixels are made by source the first time anything reads or writes them;
+    // its size is known at once. Procedural art is registered this way, so start-up paints
+    // only what the first screen shows.
+    using PixelSource = std::function<Texture()>;
+    Texture(int width, int height, PixelSource source);
     // A copy is another texture: it gets its own id.
     Texture(const Texture& other);
     Texture& operator=(const Texture& other);
@@ -42,7 +50,12 @@ public:
     int Height() const { return height_; }
     bool Empty() const { return width_ <= 0 || height_ <= 0; }
 
-    const uint8_t* Pixels() const { return pixels_.data(); }
+    const uint8_t* Pixels() const {
+        EnsurePixels();
+        return pixels_.data();
+    }
+    // False while a deferred texture's pixels are still unmade.
+    bool Painted() const { return !deferred_ || deferred_->done.load(std::memory_order_acquire); }
     // Writable access bumps the version once; call MarkDirty after later writes through it.
     uint8_t* MutablePixels();
     void MarkDirty() { ++version_; }
@@ -64,13 +77,24 @@ public:
     void SetSmooth(bool smooth) { smooth_ = smooth; ++version_; }
 
 private:
+    struct Deferred {
+        std::once_flag once;
+        std::atomic<bool> done{false};
+        PixelSource source;
+    };
     static uint64_t NextId();
+    void EnsurePixels() const {
+        if (deferred_ && !deferred_->done.load(std::memory_order_acquire)) Paint();
+    }
+    void Paint() const;
+
     uint64_t id_;
     uint64_t version_ = 1;
     int width_ = 0, height_ = 0;
     bool smooth_ = true;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
     std::string name_;
+    std::shared_ptr<Deferred> deferred_;
 };
 
 // 9-slice border (left, bottom, right, top), in sprite pixels.

@@ -61,7 +61,10 @@ CloudLeaderboard& CloudLeaderboard::Instance() { return Services::Get().Ensure<C
 CloudLeaderboard::~CloudLeaderboard() = default;
 
 LeaderboardStore& CloudLeaderboard::Store() {
-    if (!store_) store_ = std::make_unique<LeaderboardStore>(DataFolder::File("leaderboard.db"));
+    if (store_) return *store_;
+    store_ = std::make_unique<LeaderboardStore>(DataFolder::File("leaderboard.db"));
+    const int generated = std::clamp(Services::Get().Script().ValueAs<int>("leaderboard", "seedPlayers", 0), 0, kMaxSeedPlayers);
+    if (generated > 0) store_->SeedGenerated(generated);
     return *store_;
 }
 

@@ -4,7 +4,8 @@
 // "HighScore" and "BossDefeat" (script "leaderboard": {"boards": [...]} to change them).
 // Failures are faulted tasks whose error has the Leaderboard domain and a reason code.
 //
-// Script "leaderboard": {"addScore", "getScores", "getPlayerScore", "getPlayerRange"}.
+// Script "leaderboard": {"addScore", "getScores", "getPlayerScore", "getPlayerRange",
+// "seedPlayers": N (adds N generated players to the board "Wave", at most 100,000)}.
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ class CloudLeaderboard {
 public:
     static constexpr int kMaxLimit = 1000;
     static constexpr size_t kMaxMetadataBytes = 1024;
+    static constexpr int kMaxSeedPlayers = 100'000;
 
     static CloudLeaderboard& Instance();
     ~CloudLeaderboard();

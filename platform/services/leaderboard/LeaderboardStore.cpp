@@ -144,6 +144,26 @@ void LeaderboardStore::SeedIfNew() {
     Exec("COMMIT");
 }
 
+void LeaderboardStore::SeedGenerated(int count) {
+    Exec("BEGIN");
+    for (int i = 1; i <= count; ++i) {
+        // Ids lead with a varying digit, as real ids (hex) do.
+        const std::string id = fmt::format("{}gen-player-{:04}", (i * 3) % 10, i);
+        Statement(db_, "INSERT OR IGNORE INTO players (id, name, account) VALUES (?, ?, NULL)")
+            .Bind(1, id)
+            .Bind(2, fmt::format("Player{}#{:04}", i, (i * 7919) % 10000))
+            .Run();
+        // Scores fall from about 2,000 in small steps, with ties every so often.
+        Statement(db_, "INSERT OR REPLACE INTO scores (board, player_id, score, metadata, updated) VALUES ('Wave', ?, ?, ?, ?)")
+            .Bind(1, id)
+            .Bind(2, static_cast<double>(2000 - i * 2 + (i % 3)))
+            .Bind(3, fmt::format("{{\"profile\":{}}}", i % 8))
+            .Bind(4, int64_t{1000 + i})
+            .Run();
+    }
+    Exec("COMMIT");
+}
+
 std::optional<std::string> LeaderboardStore::PlayerForAccount(const std::string& accountId) {
     Statement q(db_, "SELECT id FROM players WHERE account = ?");
     q.Bind(1, accountId);

@@ -32,6 +32,9 @@ public:
     LeaderboardStore& operator=(const LeaderboardStore&) = delete;
 
     static std::vector<std::pair<std::string, double>> SeedPlayers();
+    // Adds count generated players ("Player<n>#<tag>") with scores on the board "Wave", in one
+    // transaction; ids are stable, so seeding again changes nothing.
+    void SeedGenerated(int count);
 
     std::optional<std::string> PlayerForAccount(const std::string& accountId);
     std::string CreatePlayer(const std::string& name, const std::optional<std::string>& accountId);

@@ -1,0 +1,17 @@
+#pragma once
+// The wave scene's revive offers (Revive, Revive2) and game-over screens (GameOver,
+// GameOver2), registered on the scene's menu controller.
+class Menu;
+
+namespace engine {
+class Transform;
+}
+
+namespace content {
+
+Menu* BuildReviveMenu(engine::Transform* parent);
+Menu* BuildReviveMenu2(engine::Transform* parent);
+Menu* BuildGameOverMenu(engine::Transform* parent);
+Menu* BuildGameOverMenu2(engine::Transform* parent);
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+// The wave mode's screens beyond the run labels: the boss cut-in and boss-defeat screen,
+// the power-up buttons and their purchase dialog, the run screen's menu, the pause dialog
+// and the wave map.
+#include "platform/engine/Math.h"
+
+namespace engine {
+class Transform;
+}
+class BossDefeatMenu;
+class BossFight;
+class GamePlayManager;
+class Menu;
+class WaveScrollViewManager;
+
+namespace content {
+
+// On a canvas of its own above the run screen, hidden.
+BossFight* BuildBossCutIn();
+BossDefeatMenu* BuildBossDefeat(engine::Transform* parent);
+// The three buttons at the right edge, listed in the manager's powerUps.
+void BuildPowerUpButtons(engine::Transform* canvas, GamePlayManager* manager);
+// On the popup layer.
+Menu* BuildAddPowerUpDialog(engine::Transform* parent);
+// The run screen's menu (the scene controller's default) and the pause dialog (popup layer).
+Menu* BuildGamePlayMenu(engine::Transform* canvas);
+Menu* BuildPauseDialog(engine::Transform* parent);
+// The 999-wave map in a scroll view of the given size (the home screen places it).
+WaveScrollViewManager* BuildWaveMap(engine::Transform* parent, engine::Vector2 size);
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+// The revive offer with a picture of the equipped knife (menu type Revive). The challenge
+// and fruit scenes answer the revive with screens of their own; this one serves the wave
+// mode, whose branch it takes.
+#include <memory>
+
+#include "core/data/GameMode.h"
+#include "gameplay/runend/ReviveMenuBase.h"
+
+namespace engine {
+class Image;
+struct Sprite;
+}  // namespace engine
+
+class ReviveMenu : public ReviveMenuBase {
+public:
+    engine::Ref<engine::Image> knifeImage;
+    GameMode _gameMode = GameMode::None;
+
+    void OnEnable() override;
+    void UpdateKnifeImage(std::shared_ptr<engine::Sprite> sprite);
+};
