@@ -97,6 +97,7 @@ GameObject* BuildPopupLayer() {
     RemoveAdsMenu* removeAds = BuildRemoveAdsMenu(canvas->transform());
     Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
     Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
+    Menu* reward2x = BuildReward2XDialog(canvas->transform());
     Menu* addPowerUp = BuildAddPowerUpDialog(canvas->transform());
     Menu* pause = BuildPauseDialog(canvas->transform());
 
@@ -109,7 +110,7 @@ GameObject* BuildPopupLayer() {
     canvas->AddComponent<DailyTaskMenu>();
     for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, moreGames, shop, update, downloaded, rateUs, noInternet,
                                                    language, store, removeAds, knifeUnlock, congratulations, addPowerUp,
-                                                   pause})
+                                                   pause, reward2x})
         menus.push_back(menu);
     for (Menu* menu : menus) layer->_menus.emplace_back(menu);
     layer->giftImage = engine::Ref<GameObject>(giftImage);

@@ -28,6 +28,9 @@ void Animate(Menu* menu, engine::Transform* panel);
 Menu* BuildShopMenu(engine::Transform* parent);
 Menu* BuildKnifeUnlockDialog(engine::Transform* parent);
 Menu* BuildCongratulationsDialog(engine::Transform* parent);
+// The spin wheel (home scene) and the doubling dialog of its apple wins (popup layer).
+Menu* BuildSpinWheelMenu(engine::Transform* parent);
+Menu* BuildReward2XDialog(engine::Transform* parent);
 // The store menu's ad-free panel and the progress dialog of ad-free time (popup layer).
 IAPMenu* BuildStoreMenu(engine::Transform* parent);
 RemoveAdsMenu* BuildRemoveAdsMenu(engine::Transform* parent);

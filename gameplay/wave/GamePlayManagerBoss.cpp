@@ -16,6 +16,7 @@
 #include "services/leaderboard/LeaderBoardManager.h"
 #include "home/KnifeItem.h"
 #include "home/ShopMenu.h"
+#include "home/SpinWheelMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -24,8 +25,6 @@
 #include "platform/engine/ui/Text.h"
 
 namespace {
-
-constexpr const char* kFreeSpinDeadline = "LastFreeTurnTimeTicks";
 
 // The boss entry of a wave: 0 for the easy start's first three waves, else by wave mod 3.
 int BossEntry(int wave, bool easyStart) {
@@ -91,7 +90,7 @@ void GamePlayManager::OnBossFightEnd() {
     if (rc && ReachedWave(reached, rc->leaderboardUnlockLevel) && !GameData::LeaderBoardUnlock())
         GameData::set_LeaderBoardUnlock(true);
     EventHandler::InvokeUpdatePowerUpBtn();
-    if (Timer::RemindingTimeSpan(kFreeSpinDeadline).TotalSeconds() > 0) GameData::set_FreeSpinLevel(GameData::FreeSpinLevel() + 1);
+    if (Timer::RemindingTimeSpan(SpinWheelMenu::LastFreeTurnTimeName).TotalSeconds() > 0) GameData::set_FreeSpinLevel(GameData::FreeSpinLevel() + 1);
     if (LeaderBoardManager* board = LeaderBoardManager::FindInstance()) board->SubmitScore(LeaderboardNames::Wave, reached);
     DailyTaskMenu::Update(TaskIds::WaveComplete);
     ++currentBossDefeated;
