@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
