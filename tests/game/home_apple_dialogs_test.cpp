@@ -141,6 +141,20 @@ TEST_F(AppleDialogsTest, WatchAdClosesWhenItsAdStartsAndPaysNothing) {
     EXPECT_EQ(GameManager::Apple(), 0);
 }
 
+TEST(AppleDialogsOffline, AnAddAppleRowOpensTheNoInternetDialogInstead) {
+    harness::Config config;
+    config.offline = true;
+    harness::Harness h(config);
+    ASSERT_TRUE(h.StepUntil([&] { return h.activeScene() == 1; }, 10));
+    MenuControllerDdl* popups = MenuControllerDdl::Instance();
+    popups->OpenMenu(MenuType::AddApple);
+    h.StepFrames(2);
+    auto* menu = dynamic_cast<AddAppleMenu*>(popups->GetMenu(MenuType::AddApple));
+    menu->appleItems[0]->button->onClick.Invoke();
+    EXPECT_EQ(popups->Type(), MenuType::NoInternet);
+    EXPECT_FALSE(menu->pending());
+}
+
 TEST(AppleDialogsLook, TheClaimDialogDrawsOverHome) {
     harness::Config config;
     config.render = true;
