@@ -5,6 +5,7 @@
 #include "core/analytics/FirebaseEventHandler.h"
 #include "core/localization/Language.h"
 #include "core/utils/Utils.h"
+#include "home/DailyTaskMenu.h"
 #include "home/KnifeDataScriptable.h"
 #include "home/ShopEventHandler.h"
 #include "home/ShopMenu.h"
@@ -108,6 +109,7 @@ void ShopItemApple::OnLockedTap() {
         analytics->FirebaseAnalyticEvent(AnalyticsEvent::KnifeBuy, "KnifeBuy",
                                          KnifeDataScriptable::KnifeName(_categoryId, _item.knifeId));
     set_KnifeUnlock(true);
+    DailyTaskMenu::Update(TaskIds::UnlockKnife);
     ShopEventHandler::InvokeOnUpdateCollection();
     UpdateBtn();
 }

@@ -42,8 +42,12 @@ Menu* BuildGamePlayMenu(engine::Transform* canvas) {
     engine::Button* home = ui::IconButton(root, "HomeBtn", "ui/button_blue", {110, 110}, {});
     ui::Pin(home->gameObject()->rectTransform(), {0, 1}, {180, -170});
     ui::Picture(home->transform(), "Icon", "icon/home", {70, 70})->set_raycastTarget(false);
+    engine::Button* collection = ui::IconButton(root, "CollectBtn", "ui/button_blue", {110, 110}, {});
+    ui::Pin(collection->gameObject()->rectTransform(), {0, 1}, {50, -300});
+    ui::Picture(collection->transform(), "Icon", "icon/knife", {80, 80})->set_raycastTarget(false);
     menu->pauseBtn = Ref<engine::Button>(pause);
     menu->homeBtn = Ref<engine::Button>(home);
+    menu->collectBtn = Ref<engine::Button>(collection);
     return menu;
 }
 

@@ -191,6 +191,9 @@ void Hud(GamePlayManager* manager) {
     menus->defaultMenu = MenuType::Gameplay;
     menus->_menus.emplace_back(runMenu);
     menus->_menus.emplace_back(BuildCollectionMenu(c));
+    // The run's home button asks before leaving the run.
+    menus->_menus.emplace_back(
+        BuildExitDialog(c, "HomeMenu", MenuType::Home, WordIDs::HomeID, WordIDs::AreyouSureID, false));
     menus->_menus.emplace_back(bossDefeat);
     manager->bossFightStart = Ref<BossFight>(BuildBossCutIn());
     for (Menu* screen : {BuildReviveMenu(c), BuildReviveMenu2(c), BuildGameOverMenu(c), BuildGameOverMenu2(c)})

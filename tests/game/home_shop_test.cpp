@@ -7,6 +7,8 @@
 
 #include "core/EventHandler.h"
 #include "core/menu/BtnType.h"
+#include "home/DailyTaskData.h"
+#include "home/DailyTaskMenu.h"
 #include "home/PageScrollViewManager.h"
 #include "home/ShopItem.h"
 #include "home/ShopMenu.h"
@@ -103,6 +105,14 @@ TEST_F(ShopTest, EndOfADragPicksThePageByEdgeAndSpeed) {
 
 TEST_F(ShopTest, ExactlyThePriceBuysTheKnifeWithoutEquippingIt) {
     Open();
+    // A knife bought with apples counts for the day's knife task.
+    GameData::set_DailyTaskUnlock(true);
+    DailyTaskMenu* tasks = DailyTaskMenu::Instance();
+    ASSERT_NE(tasks, nullptr);
+    GameData::SetString(DailyTaskMenu::kCurrentKey,
+                        DailyTaskData{"knives", {{"UnlockKnife", "Knives", 2, "", "apple", 10}}}.ToJson());
+    tasks->StartDailyTask();
+    GameData::SetInt(DailyTaskMenu::ProgressKey("UnlockKnife"), 0);
     GameManager::set_Apple(100);
     ShopItem* kris = Cell(0, 1);
     ASSERT_NE(kris, nullptr);
@@ -115,6 +125,7 @@ TEST_F(ShopTest, ExactlyThePriceBuysTheKnifeWithoutEquippingIt) {
     const auto* buy = engine::services::Analytics::Instance().Last("KnifeBuy");
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(std::get<std::string>(buy->Find("KnifeBuy")->GetValue()), "Daggers/Kris");
+    EXPECT_EQ(GameData::GetInt(DailyTaskMenu::ProgressKey("UnlockKnife"), -1), 1);
 
     GameManager::set_Apple(149);
     Press(Cell(0, 2));

@@ -60,14 +60,30 @@ TEST_F(RunHudTest, PauseOpensOverARunningGameAndItsSwitchesShowTheirOffMarks) {
 
 TEST_F(RunHudTest, WithTheRunLostOnlyTheCollectionButtonStillActs) {
     Open();
+    MenuController& menus = *MenuController::Instance();
     gm().isGameOver = true;
     ASSERT_TRUE(h().Tap("GamePlayCanvas/GamePlayMenu/PauseBtn"));
     ASSERT_TRUE(h().Tap("GamePlayCanvas/GamePlayMenu/HomeBtn"));
     EXPECT_EQ(popups().Type(), MenuType::None);
-    EXPECT_EQ(LogCount("Menu Home that has not been registered"), 0);
-    gm().isGameOver = false;
+    EXPECT_EQ(menus.Type(), MenuType::Gameplay);
+    ASSERT_TRUE(h().Tap("GamePlayCanvas/GamePlayMenu/CollectBtn"));
+    EXPECT_EQ(menus.Type(), MenuType::Collection);
+}
+
+TEST_F(RunHudTest, TheRunsHomeButtonAsksFirstAndYesLeavesForTheHomeScene) {
+    Open();
+    MenuController& menus = *MenuController::Instance();
     ASSERT_TRUE(h().Tap("GamePlayCanvas/GamePlayMenu/HomeBtn"));
-    EXPECT_EQ(LogCount("Menu Home that has not been registered"), 1);  // the home dialog is not built yet
+    h().Step(0.5);
+    ASSERT_EQ(menus.Type(), MenuType::Home);
+    ASSERT_TRUE(h().Tap("GamePlayCanvas/HomeMenu/Panel/NoBtn"));
+    h().Step(0.5);
+    EXPECT_EQ(menus.Type(), MenuType::Gameplay);
+    EXPECT_EQ(h().activeScene(), 2);
+    ASSERT_TRUE(h().Tap("GamePlayCanvas/GamePlayMenu/HomeBtn"));
+    h().Step(0.5);
+    ASSERT_TRUE(h().Tap("GamePlayCanvas/HomeMenu/Panel/YesBtn"));
+    EXPECT_TRUE(h().StepUntil([this] { return h().activeScene() == 1; }, 3));
 }
 
 TEST_F(RunHudTest, PauseHomeLeavesForTheHomeScene) {
