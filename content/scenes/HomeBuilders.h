@@ -33,5 +33,7 @@ engine::Button* CornerCloseButton(engine::Transform* panel);
 Menu* BuildCollectionMenu(engine::Transform* canvas);
 // The popup layer's home screens: the apple shop and the tab screens still to come.
 void BuildHomePopups(engine::Transform* layer, std::vector<Menu*>& menus);
+// The older apple dialogs on the popup layer, which nothing opens.
+void BuildAppleDialogs(engine::Transform* layer, std::vector<Menu*>& menus);
 
 }  // namespace content

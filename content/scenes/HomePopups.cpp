@@ -130,6 +130,7 @@ void BuildHomePopups(engine::Transform* layer, std::vector<Menu*>& menus) {
     // The tab screens lie under every popup.
     for (const TabScreen& look : kTabScreens) menus.push_back(LockedTab(layer, look));
     menus.push_back(AppleShop(layer));
+    BuildAppleDialogs(layer, menus);
 }
 
 }  // namespace content
