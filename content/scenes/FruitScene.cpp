@@ -11,6 +11,7 @@
 #include "content/prefabs/FruitPrefabs.h"
 #include "content/prefabs/WavePrefabs.h"
 #include "content/scenes/SceneBuilders.h"
+#include "content/scenes/TapArea.h"
 #include "content/scenes/WaveScene.h"
 #include "content/ui/UiKit.h"
 #include "core/localization/TextPro.h"
@@ -82,18 +83,6 @@ void MissLine() {
     auto* box = go->AddComponent<engine::BoxCollider2D>();
     box->set_size({16, 0.4f});
     box->set_isTrigger(true);
-}
-
-void TapArea(engine::Transform* canvas, FruitGamePlayManager* manager) {
-    engine::RectTransform* area = ui::Fill(canvas, "TapArea");
-    auto* image = area->gameObject()->AddComponent<engine::Image>();
-    image->set_sprite("ui/white");
-    image->set_color(Color(0, 0, 0, 0));
-    auto* trigger = area->gameObject()->AddComponent<engine::EventTrigger>();
-    Ref<FruitGamePlayManager> ref(manager);
-    trigger->AddListener(engine::EventTriggerType::PointerDown, [ref](engine::PointerEventData&) {
-        if (ref) ref->ThrowKnife();
-    });
 }
 
 void Tiles(engine::Transform* canvas, FruitGamePlayManager* manager) {
@@ -186,7 +175,7 @@ Menu* Revive(engine::Transform* canvas) {
 void Hud(FruitGamePlayManager* manager) {
     GameObject* canvas = ui::MakeCanvas("FruitGamePlayCanvas", 1);
     engine::Transform* c = canvas->transform();
-    TapArea(c, manager);
+    content::BuildTapArea(c, manager);
     engine::Text* level = ui::Label(c, "Level", WordIDs::StageID, {600, 100}, {}, 72, ui::colors::kTitle);
     ui::Pin(level->gameObject()->rectTransform(), {0.5f, 1}, {0, -110});
     TextPro* levelText = level->GetComponent<TextPro>();

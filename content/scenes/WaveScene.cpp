@@ -13,6 +13,7 @@
 #include "content/scenes/HomeBuilders.h"
 #include "content/scenes/RunEndScreens.h"
 #include "content/scenes/SceneBuilders.h"
+#include "content/scenes/TapArea.h"
 #include "content/scenes/WaveScreens.h"
 #include "gameplay/boss/BossDefeatMenu.h"
 #include "gameplay/boss/BossFight.h"
@@ -134,18 +135,6 @@ void Praise(engine::Transform* canvas, GamePlayManager* manager) {
     manager->textAnimation = Ref<TextAnimation>(anim);
 }
 
-void TapArea(engine::Transform* canvas, GamePlayManager* manager) {
-    engine::RectTransform* area = ui::Fill(canvas, "TapArea");
-    auto* image = area->gameObject()->AddComponent<engine::Image>();
-    image->set_sprite("ui/white");
-    image->set_color(Color(0, 0, 0, 0));
-    auto* trigger = area->gameObject()->AddComponent<engine::EventTrigger>();
-    Ref<GamePlayManager> ref(manager);
-    trigger->AddListener(engine::EventTriggerType::PointerDown, [ref](engine::PointerEventData&) {
-        if (ref) ref->ThrowKnife();
-    });
-}
-
 void Lists(GamePlayManager* manager) {
     auto prefabs = [](const std::vector<std::string>& names) {
         std::vector<engine::Prefab> out;
@@ -163,7 +152,7 @@ void Lists(GamePlayManager* manager) {
 void Hud(GamePlayManager* manager) {
     GameObject* canvas = ui::MakeCanvas("GamePlayCanvas", 1);
     engine::Transform* c = canvas->transform();
-    TapArea(c, manager);
+    content::BuildTapArea(c, manager);
     engine::Text* score = ui::PlainLabel(c, "Score", "0", {320, 120}, {}, 96);
     score->set_alignment(engine::TextAnchor::MiddleLeft);
     ui::Pin(score->gameObject()->rectTransform(), {0, 1}, {50, -40});
