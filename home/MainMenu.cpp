@@ -17,6 +17,8 @@
 #include "core/ui/Toast.h"
 #include "core/utils/Utils.h"
 #include "platform/engine/GameObject.h"
+#include "services/notification/NotificationManager.h"
+#include "services/update/InAppUpdateManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/tween/Shortcuts.h"
@@ -131,7 +133,9 @@ void MainMenu::OnEnable() {
     ReturnFromMode();
     engine::Ref<MainMenu> self(this);
     Delay::Create(this).Wait(kPopupDelay, [self] {
-        if (self) self->UpdateDailyRewardDot();
+        if (!self) return;
+        if (InAppUpdateManager* updates = InAppUpdateManager::FindInstance()) updates->CheckIfUpdateDownloaded();
+        self->UpdateDailyRewardDot();
     });
 }
 
@@ -317,4 +321,5 @@ void MainMenu::OpenWelcomeMenu() { OpenOnScene(MenuType::Welcome); }
 void MainMenu::RequestNotification() {
     if (!_gameManager || !_gameManager->changeLikeOrmund.showNotificationPermission) return;
     engine::Log::Info("[MainMenu] The notification permission is asked for.");
+    if (NotificationManager* notifications = NotificationManager::FindInstance()) notifications->RequestPermission();
 }
