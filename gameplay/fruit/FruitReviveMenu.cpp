@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kInterstitialAfterKnives = 5;
-
 const RcScriptable* Rc() {
     const GameManager* manager = gameplay::Manager();
     return manager && manager->rcScriptable ? manager->rcScriptable.get() : nullptr;
@@ -100,9 +98,8 @@ bool FruitReviveMenu::ShowAdAfterTimeOver() const {
 
 void FruitReviveMenu::Init() {
     const RcScriptable* rc = Rc();
-    const float delay = rc ? rc->changeRevive.noThanksDelayTime : 0;
     engine::Ref<FruitReviveMenu> self(this);
-    Timer::Schedule(this, delay, [self] {
+    Timer::Schedule(this, gameplay::RefusalDelay(), [self] {
         if (self && self->noThanksBtn) self->noThanksBtn->gameObject()->SetActive(true);
     });
     const bool change = rc && rc->changeRevive.changeRevive;
@@ -152,7 +149,7 @@ void FruitReviveMenu::NoThanks(bool value) {
     if (SoundController* sound = SoundController::Instance()) sound->StopTimerSound();
     Event(AnalyticsEvent::Challenge_No_Thanks);
     _timer.StopCoroutine();
-    if (fruit && fruit->totalSpawnKnife > kInterstitialAfterKnives && value) {
+    if (fruit && fruit->RefusalShowsInterstitial() && value) {
         if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAd(AdTypeEnum::Interstitial);
     }
     if (fruit) fruit->ShowGameOver();

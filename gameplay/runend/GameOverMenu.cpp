@@ -16,6 +16,7 @@
 #include "core/menu/LevelLoader.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/utils/Utils.h"
+#include "gameplay/fruit/FruitGamePlayManager.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -101,11 +102,16 @@ void GameOverMenu::OnEnable() {
     UpdateGift();
     ShowBanner();
     if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(AudioType::LevelFailed, 1);
-    // The challenge and fruit scenes bring game-over screens of their own; this one closes a
-    // wave run.
-    UpdateTxt();
-    if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
-        analytics->LevelFailed(GameData::Wave(), GamePlayManager::LastDifficulty());
+    switch (Mode()) {
+        case GameMode::FruitHit:
+            ShowFruitLevel();
+            break;
+        default:
+            UpdateTxt();
+            if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
+                analytics->LevelFailed(GameData::Wave(), GamePlayManager::LastDifficulty());
+            break;
+    }
     if (discordBtn) {
         const RcScriptable* rc = Remote();
         discordBtn->gameObject()->SetActive(rc && IsWebLink(rc->discordLink));
@@ -145,6 +151,16 @@ void GameOverMenu::ShowBanner() {
     const RcScriptable* rc = Remote();
     const std::string key = DrawBanner(rc && rc->gameOverRcData ? &*rc->gameOverRcData : nullptr);
     if (!key.empty()) engine::Log::Info("Banner " + key);
+}
+
+GameMode GameOverMenu::Mode() const {
+    const GameManager* manager = _gameManager.get();
+    return manager ? manager->gameMode : GameMode::None;
+}
+
+void GameOverMenu::ShowFruitLevel() {
+    if (FruitGamePlayManager* fruit = FruitGamePlayManager::FindInstance()) fruit->ActiveMainBg(false);
+    if (fruitStageTxt) fruitStageTxt->SetWordID(WordIDs::StageID, {std::to_string(GameData::FruitLevel())});
 }
 
 void GameOverMenu::UpdateTxt() {
@@ -192,6 +208,9 @@ void GameOverMenu::RestartGame() {
     if (_leaving) return;
     _leaving = true;
     SendEvent(AnalyticsEvent::RestartBtnClick);
+    if (Mode() == GameMode::FruitHit) {
+        if (FruitGamePlayManager* fruit = FruitGamePlayManager::FindInstance()) fruit->ActiveMainBg(true);
+    }
     if (GameManager* manager = _gameManager.get()) ++manager->gameRestartCount;
     LevelLoader::ReloadLevel();
 }

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "ads/AdsManager.h"
 #include "core/GameManager.h"
+#include "core/menu/MenuController.h"
+#include "gameplay/fruit/FruitGamePlayManager.h"
 #include "platform/engine/render/Texture.h"
 #include "platform/engine/ui/Image.h"
 
@@ -17,4 +20,50 @@ void ReviveMenu::OnEnable() {
 
 void ReviveMenu::UpdateKnifeImage(std::shared_ptr<engine::Sprite> sprite) {
     if (knifeImage) knifeImage->set_sprite(std::move(sprite));
+}
+
+void ReviveMenu::ReviveWithApples() {
+    switch (_gameMode) {
+        case GameMode::FruitHit: ReviveFruitRun(); return;
+        default: ReviveMenuBase::ReviveWithApples(); return;
+    }
+}
+
+void ReviveMenu::AdShowComplete() {
+    switch (_gameMode) {
+        case GameMode::FruitHit:
+            CloseMenu();
+            ReviveFruitRun();
+            return;
+        default: ReviveMenuBase::AdShowComplete(); return;
+    }
+}
+
+void ReviveMenu::NoThanks() {
+    if (!offerOpen()) return;
+    switch (_gameMode) {
+        case GameMode::FruitHit: RefuseFruitRevive(); return;
+        default: RefuseWaveRevive(); return;
+    }
+}
+
+void ReviveMenu::ReviveFruitRun() {
+    FruitGamePlayManager* fruit = FruitGamePlayManager::FindInstance();
+    if (!fruit) return;
+    fruit->ActiveMainBg(true);
+    fruit->Revive();
+}
+
+void ReviveMenu::RefuseFruitRevive() {
+    EndOffer();
+    FruitGamePlayManager* fruit = FruitGamePlayManager::FindInstance();
+    if (fruit) fruit->ActiveMainBg(false);
+    if (fruit && fruit->RefusalShowsInterstitial()) {
+        if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAd(AdTypeEnum::Interstitial);
+    }
+    if (fruit) {
+        fruit->ShowGameOver();
+    } else if (MenuController* menus = MenuController::Instance()) {
+        menus->SwitchMenu(MenuType::GameOver);
+    }
 }

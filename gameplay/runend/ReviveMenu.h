@@ -1,7 +1,8 @@
 #pragma once
-// The revive offer with a picture of the equipped knife (menu type Revive). The challenge
-// and fruit scenes answer the revive with screens of their own; this one serves the wave
-// mode, whose branch it takes.
+// The revive offer with a picture of the equipped knife (menu type Revive). It takes the
+// branch of the mode current when it opens: the wave run's, or the fruit run's (no event,
+// the fruit scene's background shown again on a revive, and a refusal that leaves the
+// refusal counter alone).
 #include <memory>
 
 #include "core/data/GameMode.h"
@@ -19,4 +20,13 @@ public:
 
     void OnEnable() override;
     void UpdateKnifeImage(std::shared_ptr<engine::Sprite> sprite);
+    void NoThanks() override;
+    void AdShowComplete() override;
+
+protected:
+    void ReviveWithApples() override;
+
+private:
+    static void ReviveFruitRun();
+    void RefuseFruitRevive();
 };

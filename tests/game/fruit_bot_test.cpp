@@ -56,7 +56,7 @@ TEST_F(FruitBotTest, PlaysLevelOneToItsEndScreen) {
     ASSERT_TRUE(h().StepUntil([&] { return MenuController::Instance()->Type() == MenuType::FruitLevelComplete; }, 2));
     h().Screenshot("/tmp/fruit_level_end.png");
     EXPECT_EQ(GameData::FruitLevel(), 2);
-    h().Tap("FruitGamePlayCanvas/FruitLevelComplete/Panel/NextBtn");
+    h().Tap("FruitGamePlayCanvas/FruitLevelComplete/Panel/Middle/NextBtn");
     EXPECT_GE(GameManager::Apple(), apples + 10);
     EXPECT_EQ(MenuController::Instance()->Type(), MenuType::Gameplay);
     EXPECT_FALSE(f._isLevelComplete);
