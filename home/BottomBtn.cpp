@@ -9,6 +9,7 @@
 #include "core/menu/MenuController.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/utils/Utils.h"
+#include "gameplay/challenge/ChallengesMenu.h"
 #include "home/BottomNavBar.h"
 #include "home/LockedTabMenu.h"
 #include "home/ShopMenu.h"
@@ -135,6 +136,8 @@ void BottomBtn::ButtonClick() {
         // The tab screens still to come show their locked or empty state meanwhile.
         auto* tab = dynamic_cast<LockedTabMenu*>(MenuControllerDdl::Instance()->GetMenu(content));
         if (tab) tab->ShowMenu(Unlocked(), unlockAt);
+        if (auto* list = dynamic_cast<ChallengesMenu*>(MenuControllerDdl::Instance()->GetMenu(content)))
+            list->ShowMenu(Unlocked(), unlockAt);
         if (ShopMenu* shop = ShopMenu::Instance(); shop && btnType == BtnType::Shop) shop->ShowShop();
     }
     if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())

@@ -81,7 +81,6 @@ struct TabScreen {
 
 constexpr TabScreen kTabScreens[] = {
     {"DailyTaskMenu", MenuType::DailyTask, WordIDs::DailyTaskID, "icon/tasks", WordIDs::DailyTaskInfoID},
-    {"ChallengesMenu", MenuType::Challenges, WordIDs::ChallengeID, "icon/challenge", WordIDs::DefeatBossID},
 };
 
 LockedTabMenu* LockedTab(engine::Transform* layer, const TabScreen& look) {
@@ -129,6 +128,7 @@ AppleManager* BuildAppleCounter(engine::Transform* parent, const std::string& na
 void BuildHomePopups(engine::Transform* layer, std::vector<Menu*>& menus) {
     // The tab screens lie under every popup.
     for (const TabScreen& look : kTabScreens) menus.push_back(LockedTab(layer, look));
+    menus.push_back(BuildChallengesMenu(layer));
     menus.push_back(AppleShop(layer));
     BuildAppleDialogs(layer, menus);
 }
