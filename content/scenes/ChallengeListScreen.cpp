@@ -34,9 +34,10 @@ constexpr Theme kThemes[] = {
     {ChallengeType::Ch_Summer_Beach, WordIDs::SummerBeachID, {0.2f, 0.78f, 0.76f, 1}, {0.95f, 0.72f, 0.2f, 1}, 30},
 };
 
-constexpr engine::Vector2 kTileSize{940, 320};
-constexpr float kTileStep = 360;
-constexpr float kFirstTileY = 560;
+// Four tiles between the title and the bottom bar (with the banner under it).
+constexpr engine::Vector2 kTileSize{940, 290};
+constexpr float kTileStep = 325;
+constexpr float kFirstTileY = 505;
 
 void Decor(engine::Image* image) { image->set_raycastTarget(false); }
 
@@ -47,13 +48,13 @@ ChallengeItem* Tile(engine::Transform* list, int index, const Theme& theme) {
     press->set_targetGraphic(bg);
     press->pressedScale = 0.97f;
     engine::Transform* t = bg->transform();
-    Decor(ui::Picture(t, "Emblem", "ui/circle", {230, 230}, {-320, 0}, theme.deep));
-    Decor(ui::Picture(t, "Icon", "icon/challenge", {150, 150}, {-320, 0}));
-    ui::Label(t, "Name", theme.name, {580, 110}, {120, 80}, 70);
-    engine::Text* level = ui::Label(t, "ChallengeTxt", WordIDs::ChallengeWithNumID, {580, 80}, {120, -10}, 50,
+    Decor(ui::Picture(t, "Emblem", "ui/circle", {220, 220}, {-320, 0}, theme.deep));
+    Decor(ui::Picture(t, "Icon", "icon/challenge", {145, 145}, {-320, 0}));
+    ui::Label(t, "Name", theme.name, {580, 110}, {120, 75}, 70);
+    engine::Text* level = ui::Label(t, "ChallengeTxt", WordIDs::ChallengeWithNumID, {580, 80}, {120, -5}, 50,
                                     Color(1, 1, 1, 0.9f));
     level->GetComponent<TextPro>()->isWithNumber = true;
-    engine::Button* play = ui::TextButton(t, "PlayBtn", WordIDs::PlayID, {300, 110}, {230, -95}, "ui/button_yellow", 54);
+    engine::Button* play = ui::TextButton(t, "PlayBtn", WordIDs::PlayID, {300, 100}, {230, -88}, "ui/button_yellow", 52);
     if (engine::Transform* label = play->transform()->Find("Label"))
         label->GetComponent<engine::Text>()->set_color(ui::colors::kDarkText);
     engine::RectTransform* lock = ui::Fill(t, "LockImage");
@@ -87,7 +88,7 @@ Menu* BuildChallengesMenu(engine::Transform* layer) {
     menu->backBtn = Ref<engine::Button>(back);
 
     engine::RectTransform* content1 = ui::Fill(root, "Content1");
-    engine::RectTransform* list = ui::Node(content1, "List", {kTileSize.x, 1440}, {0, -40});
+    engine::RectTransform* list = ui::Node(content1, "List", ui::kReference);
     for (int i = 0; i < kChallengeCount; ++i) Tile(list, i, kThemes[i]);
     menu->content1 = Ref<engine::GameObject>(content1->gameObject());
 

@@ -144,6 +144,7 @@ Menu* LevelComplete(engine::Transform* canvas) {
     engine::Text* amount = ui::PlainLabel(reward, "Reward", "10", {260, 150}, {100, 0}, 110, ui::colors::kDarkText);
     MultiplierSelector* selector = BuildMultiplierSelector(middle, {0, -10});
     selector->rewardAdTxt = Ref<engine::Text>(amount);
+    selector->transform()->set_localScale({0.92f, 0.92f, 1});  // the strip keeps inside the panel
     engine::Button* next = ui::TextButton(middle, "NextBtn", WordIDs::NextID, {560, 160}, {});
     ui::Pin(next->gameObject()->rectTransform(), {0.5f, 0}, {0, 0});
     engine::Button* home = ui::TextButton(p, "MenuBtn", WordIDs::HomeID, {400, 120}, {0, -520}, "ui/button_blue", 54);
