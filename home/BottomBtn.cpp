@@ -11,7 +11,7 @@
 #include "core/utils/Utils.h"
 #include "gameplay/challenge/ChallengesMenu.h"
 #include "home/BottomNavBar.h"
-#include "home/LockedTabMenu.h"
+#include "home/DailyTaskMenu.h"
 #include "home/ShopMenu.h"
 #include "services/leaderboard/LeaderBoardMenu.h"
 #include "core/timing/Delay.h"
@@ -133,11 +133,9 @@ void BottomBtn::ButtonClick() {
             break;
     }
     if (content != MenuType::None && ShowOnPopups(content)) {
-        // The tab screens still to come show their locked or empty state meanwhile.
-        auto* tab = dynamic_cast<LockedTabMenu*>(MenuControllerDdl::Instance()->GetMenu(content));
-        if (tab) tab->ShowMenu(Unlocked(), unlockAt);
-        if (auto* list = dynamic_cast<ChallengesMenu*>(MenuControllerDdl::Instance()->GetMenu(content)))
-            list->ShowMenu(Unlocked(), unlockAt);
+        Menu* screen = MenuControllerDdl::Instance()->GetMenu(content);
+        if (auto* tasks = dynamic_cast<DailyTaskMenu*>(screen)) tasks->ShowMenu(Unlocked(), unlockAt);
+        if (auto* list = dynamic_cast<ChallengesMenu*>(screen)) list->ShowMenu(Unlocked(), unlockAt);
         if (ShopMenu* shop = ShopMenu::Instance(); shop && btnType == BtnType::Shop) shop->ShowShop();
     }
     if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())

@@ -7,20 +7,13 @@
 #include "core/menu/MenuControllerDdl.h"
 #include "core/ui/Toast.h"
 #include "core/utils/Utils.h"
+#include "gameplay/challenge/ChallengeGamePlayManager.h"
+#include "gameplay/challenge/ChallengeNames.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 
-std::string ChallengeItem::LevelKey(int challenge) { return "Challenge" + std::to_string(challenge); }
-
-int ChallengeItem::Level(int challenge) { return GameData::GetInt(LevelKey(challenge), 1); }
-
-AnalyticsEvent ChallengeItem::EventOf(int challenge) {
-    switch (challenge) {
-        case 2: return AnalyticsEvent::Ch_Freezy_Winter;
-        case 3: return AnalyticsEvent::Ch_Dense_Forest;
-        case 4: return AnalyticsEvent::Ch_Summer_Beach;
-        default: return AnalyticsEvent::Ch_Desert_Storm;
-    }
+int ChallengeItem::Level(int challenge) {
+    return GameData::GetInt(ChallengeGamePlayManager::LevelKey(challenge), 1);
 }
 
 void ChallengeItem::Start() {
@@ -66,7 +59,7 @@ void ChallengeItem::Challenge4() { Begin(4); }
 
 void ChallengeItem::Begin(int challenge) {
     // Counts one more start of that challenge.
-    if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance()) analytics->ChallengeEvent(EventOf(challenge), true);
+    if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance()) analytics->ChallengeEvent(challenge_names::Event(challenge), true);
     LoadScene(challenge);
 }
 

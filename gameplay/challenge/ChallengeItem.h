@@ -2,9 +2,6 @@
 // One tile of the challenge list, for one challenge: open once the stored wave is above
 // unlockCount (it then names the challenge's stored level and starts it), locked below
 // (it names the unlock wave and a press only toasts it).
-#include <string>
-
-#include "core/analytics/AnalyticsEvent.h"
 #include "gameplay/challenge/ChallengeType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -25,11 +22,8 @@ public:
     engine::Ref<engine::GameObject> lockImage;
     engine::Ref<TextPro> challengeTxt;
 
-    // The stored level of challenge n (1 to 4) and its key.
-    static std::string LevelKey(int challenge);
+    // The stored level of challenge n (1 to 4).
     static int Level(int challenge);
-    // The analytics event of challenge n; outside 2 to 4, challenge 1's.
-    static AnalyticsEvent EventOf(int challenge);
 
     void Start() override;
     void OnEnable() override { UpdateUi(); }

@@ -16,6 +16,8 @@
 #include "core/menu/LevelLoader.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/utils/Utils.h"
+#include "gameplay/challenge/ChallengeGamePlayManager.h"
+#include "gameplay/challenge/ChallengeNames.h"
 #include "gameplay/fruit/FruitGamePlayManager.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "platform/engine/GameObject.h"
@@ -103,6 +105,9 @@ void GameOverMenu::OnEnable() {
     ShowBanner();
     if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(AudioType::LevelFailed, 1);
     switch (Mode()) {
+        case GameMode::Challenge:
+            UpdateChallengeTxt();
+            break;
         case GameMode::FruitHit:
             ShowFruitLevel();
             break;
@@ -167,6 +172,13 @@ void GameOverMenu::UpdateTxt() {
     if (gameOverScoreLbl) gameOverScoreLbl->set_text(std::to_string(GameManager::Score()));
     if (gameOverStageLbl) gameOverStageLbl->SetWordID(WordIDs::WaveID, {std::to_string(GameData::Wave())});
     GameData::set_IsFirstTryOnLevel(1);
+}
+
+void GameOverMenu::UpdateChallengeTxt() {
+    const int n = _gameManager ? _gameManager->selectedChallenge : 0;
+    if (const auto word = challenge_names::NameWord(n); word && challengeName) challengeName->SetWordID(*word);
+    if (challengeTxt)
+        challengeTxt->SetWordID(WordIDs::ChallengeWithNumID, {std::to_string(ChallengeGamePlayManager::CurrentChallenge())});
 }
 
 void GameOverMenu::GiftBtnPressed() {

@@ -52,6 +52,8 @@ public:
     void UpdateGift();
     void ShowBanner();
     void UpdateTxt();
+    // The challenge's name and its saved level.
+    void UpdateChallengeTxt();
     // The fruit run's level, over the scene without its main background.
     void ShowFruitLevel();
     void ShowGiftBtn();

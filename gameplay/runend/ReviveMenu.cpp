@@ -4,7 +4,9 @@
 
 #include "ads/AdsManager.h"
 #include "core/GameManager.h"
+#include "core/analytics/FirebaseEventHandler.h"
 #include "core/menu/MenuController.h"
+#include "gameplay/challenge/ChallengeGamePlayManager.h"
 #include "gameplay/fruit/FruitGamePlayManager.h"
 #include "platform/engine/render/Texture.h"
 #include "platform/engine/ui/Image.h"
@@ -24,6 +26,7 @@ void ReviveMenu::UpdateKnifeImage(std::shared_ptr<engine::Sprite> sprite) {
 
 void ReviveMenu::ReviveWithApples() {
     switch (_gameMode) {
+        case GameMode::Challenge: ReviveChallengeRun(); return;
         case GameMode::FruitHit: ReviveFruitRun(); return;
         default: ReviveMenuBase::ReviveWithApples(); return;
     }
@@ -31,6 +34,12 @@ void ReviveMenu::ReviveWithApples() {
 
 void ReviveMenu::AdShowComplete() {
     switch (_gameMode) {
+        case GameMode::Challenge:
+            CloseMenu();
+            ReviveChallengeRun();
+            if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
+                analytics->FirebaseAnalyticEvent(AnalyticsEvent::Challenge_Revive_Ad);
+            return;
         case GameMode::FruitHit:
             CloseMenu();
             ReviveFruitRun();
@@ -42,9 +51,22 @@ void ReviveMenu::AdShowComplete() {
 void ReviveMenu::NoThanks() {
     if (!offerOpen()) return;
     switch (_gameMode) {
+        case GameMode::Challenge: RefuseChallengeRevive(); return;
         case GameMode::FruitHit: RefuseFruitRevive(); return;
         default: RefuseWaveRevive(); return;
     }
+}
+
+void ReviveMenu::ReviveChallengeRun() {
+    if (ChallengeGamePlayManager* mode = ChallengeGamePlayManager::FindInstance()) mode->Revive();
+}
+
+void ReviveMenu::RefuseChallengeRevive() {
+    EndOffer();
+    if (MenuController* menus = MenuController::Instance()) menus->SwitchMenu(MenuType::GameOver);
+    if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
+        analytics->FirebaseAnalyticEvent(AnalyticsEvent::Challenge_No_Thanks);
+    CountRefusal();
 }
 
 void ReviveMenu::ReviveFruitRun() {

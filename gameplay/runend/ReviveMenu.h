@@ -1,8 +1,9 @@
 #pragma once
-// The revive offer with a picture of the equipped knife (menu type Revive). It takes the
-// branch of the mode current when it opens: the wave run's, or the fruit run's (no event,
-// the fruit scene's background shown again on a revive, and a refusal that leaves the
-// refusal counter alone).
+// The revive offer with a picture of the equipped knife (menu type Revive), branching on the
+// mode taken when it opens: the wave run's, the challenge run's, or the fruit run's (no
+// event, the fruit scene's background shown again on a revive, and a refusal that leaves the
+// refusal counter alone). The challenge and fruit scenes answer the revive with screens of
+// their own.
 #include <memory>
 
 #include "core/data/GameMode.h"
@@ -27,6 +28,8 @@ protected:
     void ReviveWithApples() override;
 
 private:
+    static void ReviveChallengeRun();
+    void RefuseChallengeRevive();
     static void ReviveFruitRun();
     void RefuseFruitRevive();
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/EventHandler.h"
+#include "gameplay/challenge/ChallengeGamePlayManager.h"
 #include "gameplay/challenge/ChallengeItem.h"
 #include "gameplay/challenge/ChallengesMenu.h"
 #include "platform/engine/GameObject.h"
@@ -67,7 +68,7 @@ TEST_F(ChallengeListTest, ATileIsLockedAtItsUnlockWaveAndOpensAboveIt) {
     h->Step(1.5);
     EXPECT_EQ(h->activeScene(), 1);
     // Tile 1 opens from the first wave and names its stored level.
-    GameData::SetInt(ChallengeItem::LevelKey(1), 3);
+    GameData::SetInt(ChallengeGamePlayManager::LevelKey(1), 3);
     h->Find(Tile(1))->GetComponent<ChallengeItem>()->UpdateUi();
     EXPECT_EQ(Text(Tile(1, "ChallengeTxt")), "Level 3");
     EXPECT_EQ(h->Find(Tile(1, "LockImage")), nullptr);
@@ -86,6 +87,8 @@ TEST_F(ChallengeListTest, ATileIsLockedAtItsUnlockWaveAndOpensAboveIt) {
     EXPECT_EQ(GameManager::Instance()->selectedChallenge, 2);
     EXPECT_EQ(GameManager::Instance()->gameMode, GameMode::Challenge);
     ASSERT_TRUE(h->StepUntil([&] { return h->activeScene() == 3; }, 3));
+    h->StepFrames(3);
+    EXPECT_NE(ChallengeGamePlayManager::FindInstance(), nullptr) << "the challenge mode plays";
 }
 
 TEST_F(ChallengeListTest, InAGameplaySceneTheListShowsItsBackButtonWhichClosesIt) {

@@ -7,7 +7,6 @@
 #include "core/EventHandler.h"
 #include "core/menu/BtnType.h"
 #include "home/BottomBtn.h"
-#include "home/LockedTabMenu.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/tween/Shortcuts.h"
 #include "platform/engine/ui/Canvas.h"
