@@ -1,6 +1,7 @@
 #pragma once
-// The run-end screens: the wave scene's revive offers (Revive, Revive2) and game-over screens (GameOver,
-// GameOver2), registered on the scene's menu controller.
+// The run-end screens: the wave scene's revive offers (Revive, Revive2) and game-over
+// screens (GameOver, GameOver2), and the fruit scene's game-over screen, each registered on
+// its scene's menu controller.
 class Menu;
 
 namespace engine {
