@@ -47,6 +47,7 @@ void FruitReviveMenu::Start() {
 void FruitReviveMenu::OnEnable() {
     closed_ = false;
     waiting_ = false;
+    adShown_ = false;
     offer_.Cancel();
     if (noThanksBtn) noThanksBtn->gameObject()->SetActive(false);
     if (const RcScriptable* rc = Rc()) reviveTimer = static_cast<float>(rc->reviveTime);
@@ -110,19 +111,28 @@ void FruitReviveMenu::Init() {
 }
 
 void FruitReviveMenu::ReviveBtnPressed() {
-    if (closed_ || offer_.pending()) return;
+    if (closed_) return;
+    // An ad that showed and was closed before its reward pays nothing more: the player may
+    // ask again. One still being fetched keeps the button quiet.
+    if (offer_.pending() && !adShown_) return;
     FruitGamePlayManager* fruit = FruitGamePlayManager::FindInstance();
     if (fruit) fruit->ActiveMainBg(true);
     if (!Utils::CheckInternet(true)) return;
+    offer_.Cancel();
+    adShown_ = false;
     _timer.StopCoroutine();
     if (timerTxt) engine::DOKill(timerTxt->transform());
     if (SoundController* sound = SoundController::Instance()) sound->StopTimerSound();
     engine::Ref<FruitReviveMenu> self(this);
-    waiting_ = offer_.Request([self] {
-        if (!self || self->closed_) return;
-        self->CloseMenu();
-        if (FruitGamePlayManager* f = FruitGamePlayManager::FindInstance()) f->Revive();
-    });
+    waiting_ = offer_.Request(
+        [self] {
+            if (!self || self->closed_) return;
+            self->CloseMenu();
+            if (FruitGamePlayManager* f = FruitGamePlayManager::FindInstance()) f->Revive();
+        },
+        [self] {
+            if (self) self->adShown_ = true;
+        });
     if (!waiting_) {
         engine::Log::Warning("[FruitReviveMenu] No rewarded ad could be asked for; the countdown goes on.");
         Countdown(_time);
