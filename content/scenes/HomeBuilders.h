@@ -33,6 +33,9 @@ engine::Button* CornerCloseButton(engine::Transform* panel);
 Menu* BuildCollectionMenu(engine::Transform* canvas);
 // The popup layer's home screens: the apple shop and the tab screens still to come.
 void BuildHomePopups(engine::Transform* layer, std::vector<Menu*>& menus);
+// The seven-day reward calendar and the first-days reward (popup layer).
+Menu* BuildDailyRewardMenu(engine::Transform* canvas);
+Menu* BuildFirstDailyReward(engine::Transform* canvas);
 // The older apple dialogs on the popup layer, which nothing opens.
 void BuildAppleDialogs(engine::Transform* layer, std::vector<Menu*>& menus);
 
