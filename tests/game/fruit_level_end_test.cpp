@@ -50,8 +50,8 @@ protected:
         EXPECT_TRUE(network->rewardedDone) << "the claim asks for a rewarded ad";
         return network;
     }
-    void OpenAtHome(int level = 1) {
-        Open(level, false, [&](GameManager&) { h().StepUntil([&] { return h().activeScene() == 1; }, 10); });
+    void OpenAtHome(int level = 1, harness::Config config = {}) {
+        Open(level, false, [&](GameManager&) { h().StepUntil([&] { return h().activeScene() == 1; }, 10); }, config);
     }
 };
 
@@ -96,7 +96,9 @@ TEST_F(FruitLevelEnd, NextPaysTheRewardOnceAndHomePaysNothing) {
 }
 
 TEST_F(FruitLevelEnd, AWatchedMultiplierPaysTheMultipliedRewardOnceAndNextPaysNothingMore) {
-    OpenAtHome();
+    harness::Config pictures;
+    pictures.render = true;
+    OpenAtHome(1, pictures);
     Win();
     const float nextStart = NextY();
     const float panelStart = PanelY();
@@ -108,6 +110,7 @@ TEST_F(FruitLevelEnd, AWatchedMultiplierPaysTheMultipliedRewardOnceAndNextPaysNo
     network->rewardedDone();
     network->rewardedDone();  // a second completion of the same ad
     h().Step(1.2);
+    if (h().config().render) h().Screenshot("/tmp/fruit_level_end_claimed.png");
     EXPECT_EQ(GameManager::Apple(), apples + base * multiplier);
     EXPECT_FALSE(Selector().gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(NextY(), LevelCompleteMenu::kClaimedNextY);
