@@ -1,5 +1,7 @@
 #include "gameplay/challenge/ChallengeItem.h"
 
+#include <string>
+
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/analytics/FirebaseEventHandler.h"
@@ -59,7 +61,8 @@ void ChallengeItem::Challenge4() { Begin(4); }
 
 void ChallengeItem::Begin(int challenge) {
     // Counts one more start of that challenge.
-    if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance()) analytics->ChallengeEvent(challenge_names::Event(challenge), true);
+    if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
+        analytics->ChallengeEvent(challenge_names::Event(challenge), true);
     LoadScene(challenge);
 }
 
