@@ -379,7 +379,8 @@ TEST_F(DailyTaskScreenTest, GoLeadsToWhereTheTaskIsDone) {
           {{"PlayMinutes", "", 10, "", "apple", 1},
            {"UnlockKnife", "", 1, "", "apple", 1},
            {"RateUs", "", 1, "", "apple", 1},
-           {"LevelComplete", "", 5, "", "apple", 1}}});
+           {"LevelComplete", "", 5, "", "apple", 1},
+           {"Share", "", 1, "", "apple", 1}}});
     OpenTab();
     ASSERT_TRUE(TapRow(0));
     EXPECT_EQ(Scene()->Type(), MenuType::Main);
@@ -401,6 +402,11 @@ TEST_F(DailyTaskScreenTest, GoLeadsToWhereTheTaskIsDone) {
     EXPECT_FALSE(GameManager::Instance()->isTaskUnlock);
     h->Step(1.5);
     EXPECT_EQ(Button(2), "Claim");
+
+    ASSERT_TRUE(TapRow(4));
+    EXPECT_EQ(Scene()->Type(), MenuType::Setting);
+    Scene()->CloseMenu(true);
+    h->Step(1);
 
     ASSERT_TRUE(TapRow(3));
     EXPECT_EQ(Popups()->Type(), MenuType::None);
