@@ -336,10 +336,12 @@ void DailyTaskMenu::WatchAd(TaskIds id) {
     if (_offer.pending() && !onScreen) _offer.Cancel();
     engine::Ref<DailyTaskMenu> self(this);
     // The watched ad counts for the row that asked for it.
-    _offer.Request([self, id] {
-        if (!self) return;
-        self->UpdateTask(id);
-        self->InitData();
-        if (GameManager* manager = GameManager::FindInstance()) manager->isTaskUnlock = false;
-    });
+    _offer.Request(
+        [self, id] {
+            if (!self) return;
+            self->UpdateTask(id);
+            self->InitData();
+            if (GameManager* manager = GameManager::FindInstance()) manager->isTaskUnlock = false;
+        },
+        {}, AdTypeEnum::Rewarded, true);
 }
