@@ -11,7 +11,7 @@ bool RewardedOffer::Request(std::function<void()> reward, std::function<void()> 
     std::weak_ptr<char> request = pending_;
     // The overlay's time-out is the failure path: the request ends there.
     if (LoadingPanel* panel = LoadingPanel::Instance()) {
-        panel->StartLoading(false, [this, request] {
+        panel->StartLoading(timeoutToast_, [this, request] {
             if (request.lock() && request.lock() == pending_) pending_.reset();
         });
     }

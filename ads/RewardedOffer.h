@@ -13,6 +13,8 @@
 class RewardedOffer {
 public:
     RewardedOffer() = default;
+    // timeoutToast: the overlay's time-out also shows its "try again later" toast.
+    explicit RewardedOffer(bool timeoutToast) : timeoutToast_(timeoutToast) {}
     ~RewardedOffer() { Cancel(); }
     RewardedOffer(const RewardedOffer&) = delete;
     RewardedOffer& operator=(const RewardedOffer&) = delete;
@@ -26,4 +28,5 @@ public:
 
 private:
     std::shared_ptr<char> pending_;
+    bool timeoutToast_ = false;
 };
