@@ -305,6 +305,19 @@ TEST_F(RewardChainTest, AdCellsNeedTheNetworkAndTestModeCountsThirtyMinutes) {
     h->Step(10);
     EXPECT_EQ(Next(), 1);
     engine::services::Reachability::SetReachable(true);
+
+    // An ad closed before its reward claims nothing, and the cell can be tried again.
+    ASSERT_TRUE(h->Tap(Button(1)));
+    ASSERT_TRUE(Screen()->adPending());
+    auto& presenter = engine::services::FullScreenAdPresenter::Instance();
+    ASSERT_TRUE(h->StepUntil([&] { return presenter.IsShowing(); }, 5));
+    ASSERT_TRUE(presenter.Close());
+    h->Step(10);
+    EXPECT_EQ(Next(), 1);
+    EXPECT_EQ(Cell(1)->_state, DailyRewardState::Claim);
+    EXPECT_FALSE(Screen()->adPending());
+    ClaimWithAd(1);
+    EXPECT_EQ(Next(), 2);
 }
 
 TEST_F(RewardChainTest, ClosingTheFirstShowingOfALaunchAsksForTheRatingWhenDue) {
