@@ -202,9 +202,13 @@ TEST_F(RewardChainTest, TheCountdownShowsHoursThenSecondsAndItsEndRestartsTheCha
     ClaimWithAd(1);
     h->StepFrames(2);
     EXPECT_EQ(Label(0), "01h:59m");
+    // The deadline is absolute: a new time zone leaves the time left alone.
+    const double left = Left(kKey);
+    engine::Clock::SetLocalOffset(TimeSpan::FromHours(5));
+    EXPECT_NEAR(Left(kKey), left, 1);
+    engine::Clock::SetLocalOffset(TimeSpan::FromHours(0));
     engine::Clock::Advance(TimeSpan::FromMinutes(60));
     h->StepFrames(2);
-    EXPECT_EQ(Label(0), "59:" + Label(0).substr(3));
     EXPECT_EQ(Label(0).substr(0, 3), "59:");
     // Days of countdown still show as hours.
     Cell(0)->SetTimer(TimeSpan(2, 3, 4, 5));
