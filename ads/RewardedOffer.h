@@ -14,16 +14,15 @@
 class RewardedOffer {
 public:
     RewardedOffer() = default;
-    // timeoutToast: the overlay's time-out also shows its "try again later" toast.
-    explicit RewardedOffer(bool timeoutToast) : timeoutToast_(timeoutToast) {}
     ~RewardedOffer() { Cancel(); }
     RewardedOffer(const RewardedOffer&) = delete;
     RewardedOffer& operator=(const RewardedOffer&) = delete;
 
     // False (nothing asked) when a request is pending or there is no ad layer.
     // loaded runs when the ad is about to show (the reward itself belongs in reward).
+    // withToast: the overlay's time-out also shows its "try again later" toast.
     bool Request(std::function<void()> reward, std::function<void()> loaded = {},
-                 AdTypeEnum slot = AdTypeEnum::Rewarded);
+                 AdTypeEnum slot = AdTypeEnum::Rewarded, bool withToast = false);
     void Cancel() { pending_.reset(); }
     bool pending() const { return pending_ && !Abandoned(); }
 
@@ -32,5 +31,4 @@ private:
     bool Abandoned() const;
 
     std::shared_ptr<char> pending_;  // 1 once the ad was handed to the network
-    bool timeoutToast_ = false;
 };

@@ -147,10 +147,12 @@ bool DailyRewardTimeBased::RequestAdClaim(DailyRewardTimeBasedItem* cell) {
     if (!cell) return false;
     engine::Ref<DailyRewardTimeBasedItem> target(cell);
     const int index = cell->_index;
-    return _offer.Request([target, index] {
-        // The chain may have moved on while the ad played (a reset, the screen rebuilt).
-        if (target && target->_index == index) target->ClaimReward();
-    });
+    return _offer.Request(
+        [target, index] {
+            // The chain may have moved on while the ad played (a reset, the screen rebuilt).
+            if (target && target->_index == index) target->ClaimReward();
+        },
+        {}, AdTypeEnum::Rewarded, /*withToast=*/true);
 }
 
 std::shared_ptr<engine::Sprite> DailyRewardTimeBased::Icon(std::size_t index) const {

@@ -64,7 +64,7 @@ private:
     void ResetChain();
     void ShowRatingAfterFirstShowing();
 
-    RewardedOffer _offer{true};
+    RewardedOffer _offer;
     std::optional<std::string> _loadedFrom;  // the remote text last parsed
     bool _hasData = false;
 };

@@ -35,6 +35,9 @@ Menu* BuildCollectionMenu(engine::Transform* canvas);
 Menu* BuildDailyTaskMenu(engine::Transform* layer);
 // The popup layer's home screens: the task tab, the apple shop and the tab screens still to come.
 void BuildHomePopups(engine::Transform* layer, std::vector<Menu*>& menus);
+// The seven-day reward calendar and the first-days reward (popup layer).
+Menu* BuildDailyRewardMenu(engine::Transform* canvas);
+Menu* BuildFirstDailyReward(engine::Transform* canvas);
 // The older apple dialogs on the popup layer, which nothing opens.
 void BuildAppleDialogs(engine::Transform* layer, std::vector<Menu*>& menus);
 
