@@ -70,6 +70,8 @@ TEST_F(NavBarTest, LockedTabsStillSwitchAndShowTheirUnlockWave) {
         gm.rcScriptable->dailyTaskUnlockLevel = 5;
         gm.rcScriptable->leaderboardUnlockLevel = 3;
         GameData::set_Wave(2);
+        // Wave 2 unlocks the reward chain; its showing of this launch is over.
+        gm.isShowFreeDailyReward = false;
     });
     Settle();
     ASSERT_TRUE(TapTab("DailyTaskTab"));
