@@ -69,7 +69,8 @@ void FruitReviveMenu::Update() {
     // The waiting overlay gave up on the ad: the countdown goes on from where it stopped.
     if (waiting_ && !offer_.pending() && !closed_) {
         waiting_ = false;
-        Countdown(_time);
+        // An ad that showed and closed without its reward leaves the offer waiting for a choice.
+        if (!adShown_) Countdown(_time);
     }
 }
 

@@ -25,6 +25,7 @@ protected:
         Start(config);
         Reload([wave](GameManager& gm) {
             gm.rcScriptable->challengeUnlockLevel = 4;
+            gm.isShowFreeDailyReward = false;  // the chain would open by itself over the bar
             GameData::set_Wave(wave);
         });
         h->Step(0.5);
