@@ -1,9 +1,13 @@
 #include "gameplay/GameplaySupport.h"
 
+#include "core/Contract.h"
 #include "core/GameManager.h"
+#include "gameplay/knife/Knife.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/tween/Shortcuts.h"
 
 namespace gameplay {
 
@@ -25,6 +29,29 @@ void SetHierarchyAlpha(engine::Transform* root, float alpha) {
         c.a = alpha;
         sprite->set_color(c);
     }
+}
+
+Knife* SpawnWaitingKnife(const engine::Prefab& prefab, engine::Transform* point, float drop, float heightShare,
+                         const std::string& name) {
+    constexpr float kMoveIn = 0.15f;
+    engine::GameObject* go = engine::Instantiate(prefab, point->TransformPoint({0, -drop, 0}), 0, point);
+    Knife* knife = go ? go->GetComponent<Knife>() : nullptr;
+    if (!knife) {
+        ContractBroken("[Knife] The knife template has no knife.");
+        return nullptr;
+    }
+    engine::Transform* t = go->transform();
+    t->set_localScale({1, 1, 1});
+    const auto* sprite = go->GetComponent<engine::SpriteRenderer>();
+    const float spriteHeight = sprite ? sprite->bounds().height : 0.0f;
+    const float screenHeight = GameManager::ScreenHeight();
+    if (spriteHeight > 0 && screenHeight > 0) {
+        const float scale = screenHeight * heightShare / spriteHeight;
+        t->set_localScale({scale, scale, scale});
+    }
+    engine::DOLocalMoveY(t, 0, kMoveIn);
+    go->set_name(name);
+    return knife;
 }
 
 }  // namespace gameplay

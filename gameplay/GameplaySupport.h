@@ -2,11 +2,16 @@
 // Small helpers the gameplay classes share: sounds, fades and the running state.
 #include "core/sound/SoundController.h"
 
+#include <string>
+
+#include "platform/engine/Prefab.h"
+
 namespace engine {
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
 class GameManager;
+class Knife;
 
 namespace gameplay {
 
@@ -18,5 +23,10 @@ GameManager* Manager();
 bool RunLost();
 // Sets every sprite renderer under root (itself included) to alpha.
 void SetHierarchyAlpha(engine::Transform* root, float alpha);
+// The next knife to throw: made `drop` below point as its child, sized to `heightShare` of
+// the screen's world height, sliding up onto the point and named `name`. Null (reported)
+// when the template makes no knife.
+Knife* SpawnWaitingKnife(const engine::Prefab& prefab, engine::Transform* point, float drop, float heightShare,
+                         const std::string& name);
 
 }  // namespace gameplay

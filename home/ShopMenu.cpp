@@ -224,13 +224,17 @@ void ShopMenu::UnlockDefeatBossKnife(const std::string& bossId, int defeatCount,
 }
 
 void ShopMenu::UnlockChallengeKnife(const std::string& challengeId, int currentCh) {
-    const auto knife = GrantRegistryKnife(KnifeDataScriptable::kChallengeCategory, challengeId, currentCh);
+    const auto knife = GrantChallengeKnife(challengeId, currentCh);
     MenuControllerDdl* popups = MenuControllerDdl::Instance();
     if (!knife || !popups) return;
     const std::string id = CategoryId(KnifeDataScriptable::kChallengeCategory);
     popups->OpenMenu(MenuType::KnifeUnlock, [id, item = *knife](Menu* menu) {
         if (auto* dialog = dynamic_cast<KnifeUnlockMenu*>(menu)) dialog->UpdateData(id, item, {});
     });
+}
+
+std::optional<KnifeItem> ShopMenu::GrantChallengeKnife(const std::string& challengeId, int currentCh) {
+    return GrantRegistryKnife(KnifeDataScriptable::kChallengeCategory, challengeId, currentCh);
 }
 
 void ShopMenu::InitRegistry(int category) {

@@ -76,6 +76,8 @@ public:
     // Unlocks the challenge knife of stage `currentCh` of `challengeId` ("Challenge2"), unless
     // owned, and presents it in the knife-unlock dialog.
     void UnlockChallengeKnife(const std::string& challengeId, int currentCh);
+    // The same unlock without the dialog: the knife granted, else none.
+    std::optional<KnifeItem> GrantChallengeKnife(const std::string& challengeId, int currentCh);
 
     void LoadData();
     void LoadCollection();

@@ -81,14 +81,6 @@ void Rings(Painter& p, const WoodLook& d, uint32_t seed) {
     p.Fill();
 }
 
-void WoodBoard(const std::string& name, const WoodLook& d, uint32_t seed) {
-    Register(name, kBoardPx, kBoardPx, kBoardPpu, {0.5f, 0.5f}, [d, seed](Painter& p) {
-        Face(p, d);
-        Rings(p, d, seed);
-        Rim(p, d);
-    });
-}
-
 void Dots(Painter& p, uint32_t seed, int count, float minR, float maxR, float reach, Color color) {
     ArtRandom rnd(seed);
     p.SetColor(color);
@@ -100,11 +92,7 @@ void Dots(Painter& p, uint32_t seed, int count, float minR, float maxR, float re
 }
 
 void BossBoard(const std::string& id, const WoodLook& d, const std::function<void(Painter&)>& decorate) {
-    Register("wave/boss_" + id, kBoardPx, kBoardPx, kBoardPpu, {0.5f, 0.5f}, [d, decorate](Painter& p) {
-        Face(p, d);
-        decorate(p);
-        Rim(p, d);
-    });
+    RegisterBoardSprite("wave/boss_" + id, d, 0, decorate);
 }
 
 void Spokes(Painter& p, int count, float r0, float r1, float width, Color color) {
@@ -337,6 +325,19 @@ engine::Vector2 BoardTextureUv(engine::Vector2 point) {
     return {point.x / kWaveBoardSpriteSize + 0.5f, point.y / kWaveBoardSpriteSize + 0.5f};
 }
 
+void RegisterBoardSprite(const std::string& name, const WoodLook& look, uint32_t seed,
+                         const std::function<void(Painter&)>& decorate) {
+    Register(name, kBoardPx, kBoardPx, kBoardPpu, {0.5f, 0.5f}, [look, seed, decorate](Painter& p) {
+        Face(p, look);
+        if (decorate) {
+            decorate(p);
+        } else {
+            Rings(p, look, seed);
+        }
+        Rim(p, look);
+    });
+}
+
 std::string KnifeLookFor(const std::string& selectedKnife) {
     const std::string name = "knife/" + selectedKnife;
     return engine::SpriteRegistry::Has(name) ? name : "knife/default";
@@ -344,10 +345,10 @@ std::string KnifeLookFor(const std::string& selectedKnife) {
 
 void RegisterGameplayArt() {
     if (engine::SpriteRegistry::Has("wave/board_wood")) return;
-    WoodBoard("wave/board_wood", {Hex(0xEDC08A), Hex(0xD9A264), Hex(0xB97C40), Hex(0x8E5527), Hex(0x5E3618),
+    RegisterBoardSprite("wave/board_wood", {Hex(0xEDC08A), Hex(0xD9A264), Hex(0xB97C40), Hex(0x8E5527), Hex(0x5E3618),
                                   Hex(0x9C6230, 0.4f), Hex(0x7A4A22, 0.3f)},
               7);
-    WoodBoard("wave/board_wood_blue", {Hex(0x9ACBF5), Hex(0x6AA5E0), Hex(0x4681C4), Hex(0x2C5A98), Hex(0x1A3763),
+    RegisterBoardSprite("wave/board_wood_blue", {Hex(0x9ACBF5), Hex(0x6AA5E0), Hex(0x4681C4), Hex(0x2C5A98), Hex(0x1A3763),
                                        Hex(0x2F5E9E, 0.4f), Hex(0x23497F, 0.3f)},
               11);
     BossBoards();

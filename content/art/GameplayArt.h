@@ -2,9 +2,12 @@
 // The wave mode's art, drawn at the sizes the run screen shows them: boards (wood, blue wood
 // and one look per boss), knife looks, apples and their halves for the rim, effect sprites
 // and the run screen's icons. Board and knife sizes are in the board's and knife's own units.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "content/art/ArtKit.h"
 #include "platform/engine/Math.h"
 
 namespace content {
@@ -28,6 +31,12 @@ constexpr float kWaveKnifeTipShare = 0.2f;
 const std::vector<std::string>& BossLooks();
 // The knife look for a stored knife selection ("Daggers/Seramasax"), else the default one.
 std::string KnifeLookFor(const std::string& selectedKnife);
+
+// Registers a round board sprite at the wave boards' size and shape: the face in the look's
+// colours, then decorate (when empty: growth rings and grain), then the rim. Pixel
+// coordinates run 0..512 with the centre at 256 and the rim at radius 240.
+void RegisterBoardSprite(const std::string& name, const art::WoodLook& look, uint32_t seed,
+                         const std::function<void(engine::Painter&)>& decorate = {});
 
 // Draws and registers the wave-mode sprites once.
 void RegisterGameplayArt();

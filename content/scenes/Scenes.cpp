@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 
 #include "core/GameConstants.h"
+#include "content/scenes/ChallengeScene.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/FruitScene.h"
 #include "content/scenes/WaveScene.h"
@@ -9,18 +10,12 @@
 
 namespace content {
 
-namespace {
-
-void Empty(const char* name) { engine::GameObject::Create(name); }
-
-}  // namespace
-
 void RegisterScenes() {
     using engine::SceneManager;
     SceneManager::Register(GameScene::Startup, "Loading", [] { BuildStartupScene(); });
     SceneManager::Register(GameScene::Home, "Home", [] { BuildHomeScene(); });
     SceneManager::Register(GameScene::Wave, "GamePlay", [] { BuildWaveScene(); });
-    SceneManager::Register(GameScene::Challenge, "Challenge", [] { Empty("Challenge"); });
+    SceneManager::Register(GameScene::Challenge, "Challenge", [] { BuildChallengeScene(); });
     SceneManager::Register(GameScene::Fruit, "FruitHit", [] { BuildFruitScene(); });
 }
 

@@ -53,9 +53,11 @@ namespace {
 constexpr engine::Vector3 kBoardPoint{0, 1.4f, 0};
 constexpr engine::Vector3 kKnifePoint{0, -6.3f, 0};
 
-GameObject* BreakEffect() {
+}  // namespace
+
+GameObject* BuildBreakEffect(engine::Vector3 position) {
     GameObject* root = GameObject::Create("BoardAnimation");
-    root->transform()->set_position(kBoardPoint);
+    root->transform()->set_position(position);
     const float s = GamePlayManager::kBoardScale;
     root->transform()->set_localScale({s, s, 1});
     auto material = std::make_shared<engine::Material>();
@@ -78,29 +80,39 @@ GameObject* BreakEffect() {
     return root;
 }
 
+namespace {
+
 engine::Text* TopLabel(engine::Transform* canvas, const std::string& name, Vector2 offset, Vector2 size, int font) {
     engine::Text* text = ui::PlainLabel(canvas, name, "", size, {}, font);
     ui::Pin(text->gameObject()->rectTransform(), {0.5f, 1}, offset);
     return text;
 }
 
-void StageIcons(engine::Transform* canvas, GamePlayManager* manager) {
+}  // namespace
+
+std::vector<Ref<engine::Image>> BuildStageIcons(engine::Transform* canvas, int count) {
+    std::vector<Ref<engine::Image>> icons;
     engine::RectTransform* row = ui::Node(canvas, "StageIcons", {480, 90});
     ui::Pin(row, {0.5f, 1}, {0, -140});
-    for (int i = 0; i < kStagesPerWave; ++i) {
-        const bool boss = i == kStagesPerWave - 1;
+    const float first = -45.0f * static_cast<float>(count - 1);
+    for (int i = 0; i < count; ++i) {
+        const bool boss = i == count - 1;
         const float size = boss ? 88.0f : 58.0f;
         engine::Image* icon = ui::Picture(row, boss ? "Boss" : "Stage" + std::to_string(i + 1),
                                           boss ? "hud/boss_todo" : "hud/stage_todo", {size, size},
-                                          {-180.0f + 90.0f * i, 0});
+                                          {first + 90.0f * static_cast<float>(i), 0});
         icon->set_raycastTarget(false);
-        manager->stageIcons.emplace_back(icon);
+        icons.emplace_back(icon);
     }
-    manager->stageIconSprites = {engine::SpriteRegistry::Get("hud/stage_todo"), engine::SpriteRegistry::Get("hud/stage_done"),
-                                 engine::SpriteRegistry::Get("hud/boss_todo"), engine::SpriteRegistry::Get("hud/boss_now")};
+    return icons;
 }
 
-void Counter(engine::Transform* canvas) {
+std::array<std::shared_ptr<engine::Sprite>, 4> StageIconSprites() {
+    return {engine::SpriteRegistry::Get("hud/stage_todo"), engine::SpriteRegistry::Get("hud/stage_done"),
+            engine::SpriteRegistry::Get("hud/boss_todo"), engine::SpriteRegistry::Get("hud/boss_now")};
+}
+
+void BuildKnifeCounter(engine::Transform* canvas) {
     engine::Image* panel = ui::Panel(canvas, "KnifeCounterPanel", {120, 140}, {}, "ui/panel_dark", Color(1, 1, 1, 0.35f));
     panel->set_raycastTarget(false);
     engine::RectTransform* rect = panel->rectTransform();
@@ -126,14 +138,16 @@ void Counter(engine::Transform* canvas) {
     pool->gameObject()->SetActive(false);
 }
 
-void Praise(engine::Transform* canvas, GamePlayManager* manager) {
+TextAnimation* BuildPraise(engine::Transform* canvas) {
     engine::RectTransform* holder = ui::Node(canvas, "Praise", {700, 160}, {0, -260});
     engine::Text* word = ui::Label(holder, "Word", WordIDs::GoodID, {700, 160}, {}, 110, ui::colors::kTitle);
     auto* anim = holder->gameObject()->AddComponent<TextAnimation>();
     anim->textObject = Ref<engine::Text>(word);
     word->gameObject()->SetActive(false);
-    manager->textAnimation = Ref<TextAnimation>(anim);
+    return anim;
 }
+
+namespace {
 
 void Lists(GamePlayManager* manager) {
     auto prefabs = [](const std::vector<std::string>& names) {
@@ -162,7 +176,8 @@ void Hud(GamePlayManager* manager) {
     TextPro* waveText = wave->GetComponent<TextPro>();
     waveText->isWithNumber = true;
     manager->waveText = Ref<TextPro>(waveText);
-    StageIcons(c, manager);
+    manager->stageIcons = BuildStageIcons(c, kStagesPerWave);
+    manager->stageIconSprites = StageIconSprites();
     manager->lblStage = Ref<engine::Text>(TopLabel(c, "Stage", {0, -235}, {520, 80}, 58));
     // Over the boss board, below the stage label.
     engine::Text* boss = TopLabel(c, "BossName", {0, -330}, {700, 100}, 72);
@@ -171,8 +186,8 @@ void Hud(GamePlayManager* manager) {
     manager->bossNameTxt = Ref<engine::Text>(boss);
     manager->notificationText = Ref<engine::Text>(ui::PlainLabel(c, "Notification", "", {900, 100}, {1200, 620}, 60));
     manager->showInfo = Ref<GameObject>(ui::Node(c, "ShowInfo", {10, 10}, {0, 520})->gameObject());
-    Counter(c);
-    Praise(c, manager);
+    BuildKnifeCounter(c);
+    manager->textAnimation = Ref<TextAnimation>(BuildPraise(c));
     BuildPowerUpButtons(c, manager);
     Menu* runMenu = BuildGamePlayMenu(c);
     BossDefeatMenu* bossDefeat = BuildBossDefeat(c);
@@ -225,7 +240,7 @@ void BuildWaveScene() {
     knifePoint->transform()->set_position(kKnifePoint);
     manager->circleSpawnPoint = Ref<engine::Transform>(boardPoint->transform());
     manager->knifeSpawnPoint = Ref<engine::Transform>(knifePoint->transform());
-    GameObject* breakEffect = BreakEffect();
+    GameObject* breakEffect = BuildBreakEffect(kBoardPoint);
     manager->boardAnimation = Ref<GameObject>(breakEffect);
     manager->boardMat = breakEffect->GetComponent<BoardBreaking>()->mat;
     Lists(manager);

@@ -39,8 +39,9 @@ float Normalized360(float degrees) {
     return d < 0 ? d + 360.0f : d;
 }
 
-// Throws a released child off the board: a falling, spinning body drawn above the board.
-void Fling(engine::GameObject* child, engine::Rigidbody2D* body, float sideImpulse, int sortingOrder) {
+}  // namespace
+
+void Circle::Fling(engine::GameObject* child, engine::Rigidbody2D* body, float sideImpulse, int sortingOrder) {
     if (body) {
         body->set_bodyType(engine::RigidbodyType2D::Dynamic);
         body->set_gravityScale(kReleaseGravity);
@@ -54,7 +55,21 @@ void Fling(engine::GameObject* child, engine::Rigidbody2D* body, float sideImpul
         sprite->set_sortingOrder(sortingOrder);
 }
 
-}  // namespace
+void Circle::FlingChildren(Transform* board, int sortingOrder) {
+    const std::vector<Transform*> children = board->children();
+    for (Transform* child : children) {
+        engine::GameObject* go = child->gameObject();
+        if (go->CompareTag(Knife::kKnifeTag)) {
+            Knife* knife = go->GetComponent<Knife>();
+            if (knife) knife->SetBoxCollidersEnabled(false);
+            Fling(go, go->GetComponent<engine::Rigidbody2D>(), 10, sortingOrder);
+            if (knife) knife->DestroyMe(true);
+        } else if (go->CompareTag("Apple")) {
+            Fling(go, go->GetComponentInChildren<engine::Rigidbody2D>(true), 6, sortingOrder);
+            if (auto* collider = go->GetComponent<engine::Collider2D>()) collider->set_enabled(false);
+        }
+    }
+}
 
 engine::SpriteRenderer* Circle::spriteRenderer() const { return GetComponent<engine::SpriteRenderer>(); }
 engine::CircleCollider2D* Circle::circleCollider() const { return GetComponent<engine::CircleCollider2D>(); }
@@ -268,20 +283,7 @@ engine::Routine Circle::ReleaseAllKnife() {
     if (sprite) sprite->set_enabled(false);
     co_await engine::Seconds(kReleasePause);
 
-    const int above = (sprite ? sprite->sortingOrder() : 0) + 1;
-    const std::vector<Transform*> children = transform()->children();
-    for (Transform* child : children) {
-        engine::GameObject* go = child->gameObject();
-        if (go->CompareTag(Knife::kKnifeTag)) {
-            Knife* knife = go->GetComponent<Knife>();
-            if (knife) knife->SetBoxCollidersEnabled(false);
-            Fling(go, go->GetComponent<engine::Rigidbody2D>(), 10, above);
-            if (knife) knife->DestroyMe(true);
-        } else if (go->CompareTag("Apple")) {
-            Fling(go, go->GetComponentInChildren<engine::Rigidbody2D>(true), 6, above);
-            if (auto* collider = go->GetComponent<engine::Collider2D>()) collider->set_enabled(false);
-        }
-    }
+    FlingChildren(transform(), (sprite ? sprite->sortingOrder() : 0) + 1);
     if (engine::CircleCollider2D* rim = circleCollider()) rim->set_enabled(false);
     co_await engine::Seconds(wave ? wave->BoardDelay() : kDefaultBoardDelay);
     wave = GamePlayManager::Instance();

@@ -17,6 +17,8 @@
 
 namespace engine {
 class CircleCollider2D;
+class GameObject;
+class Rigidbody2D;
 class SpriteRenderer;
 class Transform;
 struct Sprite;
@@ -83,7 +85,11 @@ public:
     void InvisibleKnife();
     engine::Routine ReleaseAllKnife();
     void DestroyMeAndAllKnives();
-    void PlayParticle(engine::Vector3 position, const engine::Prefab& particle);
+    static void PlayParticle(engine::Vector3 position, const engine::Prefab& particle);
+    // Throws a released child off a breaking board: a falling, spinning body drawn above it.
+    static void Fling(engine::GameObject* child, engine::Rigidbody2D* body, float sideImpulse, int sortingOrder);
+    // Flings the knives and apples on a breaking board; the knives fade out as they fall.
+    static void FlingChildren(engine::Transform* board, int sortingOrder);
 
     engine::SpriteRenderer* spriteRenderer() const;
     engine::CircleCollider2D* circleCollider() const;

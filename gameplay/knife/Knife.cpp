@@ -5,10 +5,11 @@
 #include "core/utils/Utils.h"
 #include "core/sound/Vibration.h"
 #include "gameplay/board/Circle.h"
+#include "gameplay/challenge/ChallengeGamePlayManager.h"
+#include "gameplay/challenge/CircleChallenge.h"
 #include "gameplay/fruit/FruitGamePlayManager.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "gameplay/GameplaySupport.h"
-#include "gameplay/knife/KnifeModeHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -123,8 +124,8 @@ void Knife::OnTriggerEnter2D(engine::Collider2D* other) {
 
 engine::Transform* Knife::ClashShakeTarget() const {
     if (CurrentGameMode() == GameMode::Challenge) {
-        engine::GameObject* point = KnifeModeHooks::challengeBoardSpawnPoint ? KnifeModeHooks::challengeBoardSpawnPoint() : nullptr;
-        return point ? point->transform() : nullptr;
+        ChallengeGamePlayManager* challenge = ChallengeGamePlayManager::FindInstance();
+        return challenge ? challenge->circleSpawnPoint.get() : nullptr;
     }
     GamePlayManager* wave = GamePlayManager::Instance();
     return wave ? wave->circleSpawnPoint.get() : nullptr;
@@ -155,11 +156,7 @@ void Knife::Clash() {
 
 void Knife::Stick(engine::GameObject* board) {
     if (CurrentGameMode() == GameMode::Challenge) {
-        if (KnifeModeHooks::challengeBoardHit) {
-            KnifeModeHooks::challengeBoardHit(board, this);
-        } else {
-            engine::Log::Warning("[Knife] No challenge board takes the hit.");
-        }
+        if (CircleChallenge* circle = board->GetComponent<CircleChallenge>()) circle->OnKnifeHit(this);
         return;
     }
     if (Circle* circle = board->GetComponent<Circle>()) circle->OnKnifeHit(this);
@@ -168,7 +165,7 @@ void Knife::Stick(engine::GameObject* board) {
 void Knife::GameOver() {
     switch (CurrentGameMode()) {
         case GameMode::Challenge:
-            if (KnifeModeHooks::challengeGameOver) KnifeModeHooks::challengeGameOver();
+            if (ChallengeGamePlayManager* challenge = ChallengeGamePlayManager::FindInstance()) challenge->GameOver();
             return;
         case GameMode::FruitHit:
             if (FruitGamePlayManager* fruit = FruitGamePlayManager::FindInstance()) fruit->GameOver();

@@ -16,6 +16,8 @@
 #include "core/menu/LevelLoader.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/utils/Utils.h"
+#include "gameplay/challenge/ChallengeGamePlayManager.h"
+#include "gameplay/challenge/ChallengeNames.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -101,11 +103,14 @@ void GameOverMenu::OnEnable() {
     UpdateGift();
     ShowBanner();
     if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(AudioType::LevelFailed, 1);
-    // The challenge and fruit scenes bring game-over screens of their own; this one closes a
-    // wave run.
-    UpdateTxt();
-    if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
-        analytics->LevelFailed(GameData::Wave(), GamePlayManager::LastDifficulty());
+    const GameMode mode = _gameManager ? _gameManager->gameMode : GameMode::None;
+    if (mode == GameMode::Challenge) {
+        UpdateChallengeTxt();
+    } else {
+        UpdateTxt();
+        if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
+            analytics->LevelFailed(GameData::Wave(), GamePlayManager::LastDifficulty());
+    }
     if (discordBtn) {
         const RcScriptable* rc = Remote();
         discordBtn->gameObject()->SetActive(rc && IsWebLink(rc->discordLink));
@@ -151,6 +156,13 @@ void GameOverMenu::UpdateTxt() {
     if (gameOverScoreLbl) gameOverScoreLbl->set_text(std::to_string(GameManager::Score()));
     if (gameOverStageLbl) gameOverStageLbl->SetWordID(WordIDs::WaveID, {std::to_string(GameData::Wave())});
     GameData::set_IsFirstTryOnLevel(1);
+}
+
+void GameOverMenu::UpdateChallengeTxt() {
+    const int n = _gameManager ? _gameManager->selectedChallenge : 0;
+    if (const auto word = challenge_names::NameWord(n); word && challengeName) challengeName->SetWordID(*word);
+    if (challengeTxt)
+        challengeTxt->SetWordID(WordIDs::ChallengeWithNumID, {std::to_string(ChallengeGamePlayManager::CurrentChallenge())});
 }
 
 void GameOverMenu::GiftBtnPressed() {

@@ -51,6 +51,8 @@ public:
     void UpdateGift();
     void ShowBanner();
     void UpdateTxt();
+    // The challenge's name and its saved level.
+    void UpdateChallengeTxt();
     void ShowGiftBtn();
     void GiftBtnPressed();
     void GiftReward();

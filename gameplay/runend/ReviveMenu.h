@@ -1,7 +1,7 @@
 #pragma once
-// The revive offer with a picture of the equipped knife (menu type Revive). The challenge
-// and fruit scenes answer the revive with screens of their own; this one serves the wave
-// mode, whose branch it takes.
+// The revive offer with a picture of the equipped knife (menu type Revive), branching on the
+// mode taken when it opens. The challenge and fruit scenes answer the revive with screens of
+// their own.
 #include <memory>
 
 #include "core/data/GameMode.h"
@@ -19,4 +19,9 @@ public:
 
     void OnEnable() override;
     void UpdateKnifeImage(std::shared_ptr<engine::Sprite> sprite);
+    void NoThanks() override;
+    void AdShowComplete() override;
+
+protected:
+    void ReviveWithApples() override;
 };

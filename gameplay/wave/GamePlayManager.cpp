@@ -322,23 +322,9 @@ engine::Routine GamePlayManager::GenerateKnife() {
     ++totalSpawnKnife_;
     const engine::Prefab& prefab = GameManager::SelectedKnifePrefab ? GameManager::SelectedKnifePrefab : knifePrefab;
     engine::Transform* point = knifeSpawnPoint.get();
-    GameObject* go = engine::Instantiate(prefab, point->TransformPoint({0, -kKnifeDrop, 0}), 0, point);
-    Knife* knife = go ? go->GetComponent<Knife>() : nullptr;
-    if (!knife) {
-        ContractBroken("[GamePlayManager] The knife template has no knife.");
-        co_return;
-    }
-    engine::Transform* t = go->transform();
-    t->set_localScale({1, 1, 1});
-    const auto* sprite = go->GetComponent<engine::SpriteRenderer>();
-    const float spriteHeight = sprite ? sprite->bounds().height : 0.0f;
-    const float screenHeight = GameManager::ScreenHeight();
-    if (spriteHeight > 0 && screenHeight > 0) {
-        const float scale = screenHeight * knifeHeightByScreen / spriteHeight;
-        t->set_localScale({scale, scale, scale});
-    }
-    engine::DOLocalMoveY(t, 0, kKnifeMoveIn);
-    go->set_name("Knife" + std::to_string(totalSpawnKnife_));
+    Knife* knife = gameplay::SpawnWaitingKnife(prefab, point, kKnifeDrop, knifeHeightByScreen,
+                                               "Knife" + std::to_string(totalSpawnKnife_));
+    if (!knife) co_return;
     _currentKnife = Ref<Knife>(knife);
     CarryPowerUp(*knife);
 }

@@ -16,7 +16,6 @@
 #include "gameplay/board/Circle.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "gameplay/knife/Knife.h"
-#include "gameplay/knife/KnifeModeHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GameObject.h"
@@ -29,7 +28,6 @@
 class WaveFixture : public ::testing::Test {
 protected:
     WaveFixture() {
-        ResetHooks();
         static int counter = 0;
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("torvane_wave_" + std::to_string(getpid()) + "_" + std::to_string(++counter));
@@ -40,7 +38,6 @@ protected:
     }
     ~WaveFixture() override {
         h_.reset();
-        ResetHooks();
         engine::DataFolder::SetPath({});
         std::error_code ignored;
         std::filesystem::remove_all(dataDir_, ignored);
@@ -48,10 +45,6 @@ protected:
     }
 
 public:
-    static void ResetHooks() {
-        KnifeModeHooks::Reset();
-    }
-
     // Boots the game into its start-up scene.
     void Boot(harness::Config config = {}) { h_ = std::make_unique<harness::Harness>(config); }
     // Boots, lets prepare set the global state, then opens the wave scene.
