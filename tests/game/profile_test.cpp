@@ -235,6 +235,17 @@ TEST_F(ProfileTest, StoredChoicesThatNameNoPictureShowTheFirstAndStayStored) {
     EXPECT_EQ(GameData::SelectedFrame(), -3);
 }
 
+TEST_F(ProfileTest, TheBackKeyClosesTheEditorThenTheStatisticsNotTheHomeScreen) {
+    Open();
+    OpenEditor();
+    h->PressBack();
+    EXPECT_EQ(Popups()->Type(), MenuType::Stats);
+    h->Step(0.5);
+    h->PressBack();
+    EXPECT_EQ(Popups()->Type(), MenuType::None);
+    EXPECT_EQ(Scene()->Type(), MenuType::Main);
+}
+
 TEST(ProfileCatalogue, RefusesWhatCannotBeShownAndKeepsGoodPictures) {
     EXPECT_EQ(ProfileScriptable::FromJson("[]"), nullptr);
     EXPECT_EQ(ProfileScriptable::FromJson(R"({"avatar": [], "frames": [{"sprite": "f"}]})"), nullptr);
