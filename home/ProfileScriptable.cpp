@@ -121,6 +121,9 @@ void ProfileScriptable::ResolveAssets() {
 int ProfileScriptable::SelectedIndex(ProfileType type) const {
     const int stored = type == ProfileType::Frame ? GameData::SelectedFrame() : GameData::SelectedAvatar();
     if (Find(type, stored)) return stored;
+    std::optional<int>& reported = _reported[type == ProfileType::Frame ? 1 : 0];
+    if (reported == stored) return 0;
+    reported = stored;
     engine::Log::Warningf("{} The stored {} {} names none of the {} pictures; the first one is shown.", kTag,
                           ProfileTypeName(type), stored, List(type).size());
     return 0;

@@ -3,8 +3,10 @@
 // (Level), by apples (Currency) or by a rewarded ad (Ad). Read from the data asset
 // "ProfileScriptable"; a catalogue that does not read is replaced by a built-in one holding
 // one free avatar and one free frame, so the profile always has a picture to show.
+#include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +49,8 @@ public:
     void ResolveAssets();
 
     const std::vector<ProfileData>& List(ProfileType type) const { return type == ProfileType::Frame ? frames : avatar; }
-    // The stored choice of that catalogue, or 0 (logged) when it names no picture: a stored
-    // index from another catalogue never reaches past the list.
+    // The stored choice of that catalogue, or 0 when it names no picture (logged once per
+    // stored value): a stored index never reaches past the list, and stays stored.
     int SelectedIndex(ProfileType type) const;
     // The picture at index, or null when there is none.
     const ProfileData* Find(ProfileType type, int index) const;
@@ -58,4 +60,8 @@ public:
     // "Player_{0}_{1}": whether that picture is unlocked.
     static std::string UnlockKey(ProfileType type, int index);
     static bool IsUnlocked(ProfileType type, int index);
+
+private:
+    // The bad stored choice last reported, per catalogue.
+    mutable std::array<std::optional<int>, 2> _reported;
 };

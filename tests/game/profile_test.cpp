@@ -15,7 +15,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
-#include "platform/engine/ui/InputSystem.h"
 #include "platform/services/FullScreenAdPresenter.h"
 #include "tests/game/HomeFixture.h"
 
@@ -111,8 +110,7 @@ TEST_F(ProfileTest, NamesAreCountedInCodePointsFourToFifteen) {
 
     // Typed into the field: it keeps 15 code points of 16 and the statistics follow the save.
     ASSERT_TRUE(h->Tap(std::string(kEditor) + "/NameInput"));
-    engine::InputSystem::PushText(std::string(20, '\b') + "ÄÖÜäöüßÄÖÜäöüßÆØ\n");
-    h->StepFrames(2);
+    h->Type(std::string(20, '\b') + "ÄÖÜäöüßÄÖÜäöüßÆØ\n");
     EXPECT_EQ(GameData::PlayerName(), "ÄÖÜäöüßÄÖÜäöüßÆ");
     EXPECT_EQ(Stats()->playNameTxt->text(), "ÄÖÜäöüßÄÖÜäöüßÆ");
 }
@@ -227,8 +225,8 @@ TEST_F(ProfileTest, StoredChoicesThatNameNoPictureShowTheFirstAndStayStored) {
     h->Step(1);
     EXPECT_EQ(SpriteOf(Home()->avatar.get()), "profile/avatar_0");
     EXPECT_EQ(SpriteOf(Home()->frame.get()), "profile/frame_0");
-    EXPECT_GE(LogLines("The stored Avatar 99 names none"), 1);
     OpenEditor();
+    EXPECT_EQ(LogLines("The stored Avatar 99 names none"), 1);
     EXPECT_EQ(Editor()->currentIndex(), 0);
     EXPECT_EQ(Editor()->saveTxt->text(), "Save");  // the stored choice is not this picture
     EXPECT_EQ(GameData::SelectedAvatar(), 99);
