@@ -8,6 +8,15 @@ void InfiniteLife::Start() {
     _end.reset();
     if (const auto fileTime = Timer::StoredFileTime(InfiniteLifeKey))
         _end = engine::DateTime::FromFileTimeUtc(*fileTime);
+    // No period is longer than lifeTime: a later end (an edited store, a clock set back) is
+    // cut to one period from now, and the stored value is left as it is.
+    const engine::DateTime longest = engine::Clock::UtcNow().AddMinutes(lifeTime);
+    if (_end && *_end > longest) {
+        engine::Log::Warningf("[InfiniteLife] The stored end of the unlimited lives lies beyond {} minutes from now; "
+                              "the period ends {} minutes from now.",
+                              lifeTime, lifeTime);
+        _end = longest;
+    }
     Refresh();
 }
 

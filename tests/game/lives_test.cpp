@@ -163,6 +163,10 @@ TEST_F(LivesTest, TheUnlimitedPeriodCountsDownOnTheClockWhateverTheTimeZone) {
     life->Start();
     EXPECT_TRUE(life->isInfiniteLife);
     EXPECT_NEAR(life->TimeLeft().TotalSeconds(), 180, 1);
+    // One stored a year ahead is no longer than a period.
+    Timer::SetNextTime(InfiniteLife::InfiniteLifeKey, engine::Clock::UtcNow().AddDays(365));
+    life->Start();
+    EXPECT_NEAR(life->TimeLeft().TotalMinutes(), life->lifeTime, 0.1);
 }
 
 TEST_F(LivesTest, Screenshots) {
