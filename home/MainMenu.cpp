@@ -16,6 +16,9 @@
 #include "core/timing/Timer.h"
 #include "core/ui/Toast.h"
 #include "core/utils/Utils.h"
+#include "home/DailyRewardMenu.h"
+#include "home/DailyRewardTimeBased.h"
+#include "home/DailyRewardTimeBasedEvent.h"
 #include "home/ProfileScriptable.h"
 #include "platform/engine/GameObject.h"
 #include "services/notification/NotificationManager.h"
@@ -29,7 +32,6 @@
 
 namespace {
 
-constexpr const char* kFreeRewardResetKey = "DailyRewardTimeBasedResetTime";
 constexpr float kSlideFrom = 600;
 constexpr float kSlideSeconds = 0.5f;
 
@@ -112,6 +114,8 @@ void MainMenu::OnEnable() {
     SetupBtn();
     UpdateProfile();
     EventHandler::UpdateProfile.Add(this, &MainMenu::UpdateProfile);
+    DailyRewardTimeBasedEvent::RemainingClaimItemInDailyRewardTimeBased.Add(
+        this, &MainMenu::UpdateRemainingClaimItemInDailyRewardTimeBased);
     UpdateRemainingClaimItemInDailyRewardTimeBased();
     if (_gameManager) {
         _gameManager->ratingShowInNextSession = false;
@@ -135,7 +139,10 @@ void MainMenu::OnEnable() {
     });
 }
 
-void MainMenu::OnDisable() { EventHandler::UpdateProfile.Remove(this); }
+void MainMenu::OnDisable() {
+    EventHandler::UpdateProfile.Remove(this);
+    DailyRewardTimeBasedEvent::RemainingClaimItemInDailyRewardTimeBased.Remove(this);
+}
 
 void MainMenu::ChooseStartupPopup() {
     engine::Ref<MainMenu> self(this);
@@ -294,11 +301,14 @@ void MainMenu::UpdateRemainingClaimItemInDailyRewardTimeBased() {
     const int left = kFreeRewardChain - GameData::DailyRewardTimeBasedItemToBeClaim();
     if (engine::Transform* parent = badge->transform()->parent()) parent->gameObject()->SetActive(left > 0);
     badge->set_text(std::to_string(left));
-    if (Timer::IsFreeAvailable(kFreeRewardResetKey)) badge->set_text(std::to_string(kFreeRewardChain));
+    if (Timer::IsFreeAvailable(DailyRewardTimeBased::DailyRewardTimeBasedResetTimeKey))
+        badge->set_text(std::to_string(kFreeRewardChain));
 }
 
 void MainMenu::UpdateDailyRewardDot() {
-    const int day = _gameManager ? _gameManager->currentDay : 0;
+    // The day of the cycle is worked out here too, so the dot is right before the calendar
+    // has ever been opened and after a day has passed in a long session.
+    const int day = DailyRewardMenu::DailyRewardTime();
     if (dailyRewardDot) dailyRewardDot->SetActive(!GameData::IsBool("RewardDay" + std::to_string(day)));
     if (!_gameManager || !_gameManager->showDailyReward) return;
     // Acted on once: a later return to the home screen does not open the calendar again.

@@ -96,6 +96,8 @@ GameObject* BuildPopupLayer() {
 
     IAPMenu* store = BuildStoreMenu(canvas->transform());
     RemoveAdsMenu* removeAds = BuildRemoveAdsMenu(canvas->transform());
+    Menu* calendar = BuildDailyRewardMenu(canvas->transform());
+    Menu* firstDays = BuildFirstDailyReward(canvas->transform());
     Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
     Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
     Menu* reward2x = BuildReward2XDialog(canvas->transform());
@@ -109,7 +111,7 @@ GameObject* BuildPopupLayer() {
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
     for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, moreGames, shop, update, downloaded, rateUs, noInternet,
-                                                   language, store, removeAds, knifeUnlock, congratulations, addPowerUp,
+                                                   language, store, removeAds, calendar, firstDays, knifeUnlock, congratulations, addPowerUp,
                                                    pause, reward2x})
         menus.push_back(menu);
     for (Menu* menu : menus) layer->_menus.emplace_back(menu);
