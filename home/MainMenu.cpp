@@ -19,6 +19,7 @@
 #include "home/DailyRewardMenu.h"
 #include "home/DailyRewardTimeBased.h"
 #include "home/DailyRewardTimeBasedEvent.h"
+#include "home/ProfileScriptable.h"
 #include "platform/engine/GameObject.h"
 #include "services/notification/NotificationManager.h"
 #include "services/update/InAppUpdateManager.h"
@@ -56,11 +57,6 @@ void AskEntryInterstitial() {
 bool OpenOnScene(MenuType type) { return OpenIfRegistered(MenuController::Instance(), type); }
 bool OpenOnPopups(MenuType type) { return OpenIfRegistered(MenuControllerDdl::Instance(), type); }
 
-template <typename T>
-void ShowEntry(const std::vector<std::shared_ptr<T>>& list, int index, engine::Image* image) {
-    if (!image || index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<size_t>(index)]) return;
-    image->set_sprite(list[static_cast<size_t>(index)]);
-}
 
 }  // namespace
 
@@ -294,8 +290,9 @@ void MainMenu::SetupBtn() {
 }
 
 void MainMenu::UpdateProfile() {
-    ShowEntry(profileAvatars, GameData::SelectedAvatar(), avatar.get());
-    ShowEntry(profileFrames, GameData::SelectedFrame(), frame.get());
+    if (!profileData) return;
+    profileData->ShowSelected(avatar.get(), ProfileType::Avatar);
+    profileData->ShowSelected(frame.get(), ProfileType::Frame);
 }
 
 void MainMenu::UpdateRemainingClaimItemInDailyRewardTimeBased() {

@@ -19,6 +19,7 @@ class Text;
 struct Sprite;
 }  // namespace engine
 class GameManager;
+class ProfileScriptable;
 class RcScriptable;
 class TextPro;
 
@@ -41,9 +42,8 @@ public:
     engine::Ref<engine::Button> iapBtn;
     engine::Ref<TextPro> waveText;
     engine::Ref<engine::RectTransform> midUi;
-    // The profile's pictures, by GameData::SelectedAvatar and SelectedFrame.
-    std::vector<std::shared_ptr<engine::Sprite>> profileAvatars;
-    std::vector<std::shared_ptr<engine::Sprite>> profileFrames;
+    // The avatar and frame pictures, by GameData::SelectedAvatar and SelectedFrame.
+    std::shared_ptr<const ProfileScriptable> profileData;
     engine::Ref<engine::Image> avatar;
     engine::Ref<engine::Image> frame;
     engine::Ref<engine::Text> remainingClaimItemInDailyRewardTimeBased;

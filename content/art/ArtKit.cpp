@@ -18,6 +18,13 @@ std::shared_ptr<engine::Sprite> AddSprite(const std::string& name, int w, int h,
     return sprite;
 }
 
+void Outline(Painter& p, Color c, float width) {
+    p.SetColor(c);
+    p.SetLineWidth(width);
+    p.SetLineJoin(engine::LineJoin::Round);
+    p.Stroke();
+}
+
 void WhiteGlyph(Painter& p, const Draw& shape) {
     p.Save();
     p.Translate(0, 4);

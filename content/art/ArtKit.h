@@ -73,6 +73,9 @@ void WobblyRing(engine::Painter& p, float c, float r, float wave3, float wave5, 
 void GrainLines(engine::Painter& p, float c, int count, Spread from, Spread length, Spread width, float lean,
                 ArtRandom& rnd);
 
+// Strokes the current path in colour c with round joins.
+void Outline(engine::Painter& p, engine::Color c, float width);
+
 // Shared shapes.
 void AppleShape(engine::Painter& p, float cx, float cy, float size);  // path only
 void DrawApple(engine::Painter& p, float cx, float cy, float size);

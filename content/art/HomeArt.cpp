@@ -10,6 +10,7 @@
 namespace content {
 
 using art::AddSprite;
+using art::Outline;
 using art::palette::Hex;
 using engine::Color;
 using engine::kPi;
@@ -19,12 +20,6 @@ namespace {
 
 constexpr int kIcon = 128;
 
-void Outline(Painter& p, Color c, float width) {
-    p.SetColor(c);
-    p.SetLineWidth(width);
-    p.SetLineJoin(engine::LineJoin::Round);
-    p.Stroke();
-}
 
 void Spin() {
     AddSprite("home/spin", kIcon, kIcon, [](Painter& p) {
@@ -164,60 +159,6 @@ void Fruit() {
     });
 }
 
-void Avatars() {
-    const Color skins[] = {Hex(0xFFD2A8), Hex(0xE8A878), Hex(0xFFE0C2), Hex(0xB97850)};
-    const Color shirts[] = {Hex(0x3FA7FF), Hex(0xFF5A5F), Hex(0x3DCC6B), Hex(0xA66BFF)};
-    const Color hair[] = {Hex(0x5A3A22), Hex(0x222222), Hex(0xE0A030), Hex(0x7A2E1E)};
-    for (int i = 0; i < kHomeAvatarCount; ++i) {
-        AddSprite("home/avatar_" + std::to_string(i), 192, 192, [=](Painter& p) {
-            p.Circle(96, 96, 94);
-            p.SetLinearGradient(0, 0, 0, 192, {{0, Hex(0x8FD3FF)}, {1, Hex(0x4F8FE8)}});
-            p.Fill();
-            p.Save();
-            p.Circle(96, 96, 94);
-            p.Clip();
-            p.Ellipse(96, 196, 70, 56);
-            p.SetColor(shirts[i]);
-            p.Fill();
-            p.Circle(96, 86, 44);
-            p.SetColor(skins[i]);
-            p.Fill();
-            p.MoveTo(52, 80);
-            p.CurveTo(52, 30, 140, 30, 140, 80);
-            p.CurveTo(120, 60, 80, 60, 52, 80);
-            p.SetColor(hair[i]);
-            p.Fill();
-            p.SetColor(Hex(0x2B2B3A));
-            p.Circle(80, 92, 6);
-            p.Fill();
-            p.Circle(112, 92, 6);
-            p.Fill();
-            p.Arc(96, 104, 16, 0.2f * kPi, 0.8f * kPi);
-            p.SetLineWidth(5);
-            p.SetLineCap(engine::LineCap::Round);
-            p.Stroke();
-            p.Restore();
-        });
-    }
-}
-
-void Frames() {
-    const Color outer[] = {art::palette::kGold, Hex(0xC7D0E0)};
-    const Color inner[] = {art::palette::kGoldDark, Hex(0x7D889E)};
-    for (int i = 0; i < kHomeFrameCount; ++i) {
-        AddSprite("home/frame_" + std::to_string(i), 224, 224, [=](Painter& p) {
-            p.SetEvenOddFill(true);
-            p.Circle(112, 112, 110);
-            p.Circle(112, 112, 94);
-            p.SetLinearGradient(0, 0, 0, 224, {{0, outer[i]}, {1, inner[i]}});
-            p.Fill();
-            p.SetEvenOddFill(false);
-            p.Circle(112, 112, 102);
-            Outline(p, Color(1, 1, 1, 0.45f), 3);
-        });
-    }
-}
-
 void Bar() {
     AddSprite(
         "home/nav_bar", 96, 96,
@@ -309,8 +250,6 @@ void RegisterHomeArt() {
     MoreGames();
     NoAds();
     Fruit();
-    Avatars();
-    Frames();
     Bar();
     CollectionTiles();
     ApplePiles();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/DialogKit.h"
 #include "content/scenes/HomeBuilders.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
@@ -22,29 +23,6 @@ using engine::Ref;
 using engine::Vector2;
 
 namespace {
-
-const engine::Color kDialogColor(0.2f, 0.25f, 0.43f, 1);
-
-// The dimmed root with the dialog's menu on it and its centred panel.
-template <typename M>
-M* Dialog(engine::Transform* layer, const std::string& name, MenuType type, Vector2 size, engine::Image*& panel) {
-    engine::RectTransform* root = ui::Fill(layer, name);
-    auto* menu = root->gameObject()->AddComponent<M>();
-    menu->_type = type;
-    ui::Dim(root);
-    panel = ui::Panel(root, "Panel", size, {0, 20}, "ui/panel", kDialogColor);
-    return menu;
-}
-
-// A green button with the ad icon and a label beside it.
-engine::Button* AdButton(engine::Transform* parent, const std::string& name, Vector2 size, Vector2 pos,
-                         engine::Text*& label, const std::string& text) {
-    engine::Button* button = ui::IconButton(parent, name, "ui/button_green", size, pos);
-    button->pressedScale = 0.95f;
-    ui::Picture(button->transform(), "Ad", "icon/ad", {84, 84}, {-size.x / 2 + 70, 6})->set_raycastTarget(false);
-    label = ui::PlainLabel(button->transform(), "Text", text, {size.x - 160, 80}, {40, 6}, 56);
-    return button;
-}
 
 struct AddAppleRow {
     AddAppleType type;
@@ -138,6 +116,15 @@ Menu* WatchAd(engine::Transform* layer) {
 }
 
 }  // namespace
+
+engine::Button* AdButton(engine::Transform* parent, const std::string& name, Vector2 size, Vector2 pos,
+                         engine::Text*& label, const std::string& text) {
+    engine::Button* button = ui::IconButton(parent, name, "ui/button_green", size, pos);
+    button->pressedScale = 0.95f;
+    ui::Picture(button->transform(), "Ad", "icon/ad", {84, 84}, {-size.x / 2 + 70, 6})->set_raycastTarget(false);
+    label = ui::PlainLabel(button->transform(), "Text", text, {size.x - 160, 80}, {40, 6}, 56);
+    return button;
+}
 
 void BuildAppleDialogs(engine::Transform* layer, std::vector<Menu*>& menus) {
     menus.push_back(AddApple(layer));

@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -23,6 +24,17 @@ inline constexpr float kNavBarHeight = 230;
 
 // The home screen (MenuType::Main) over the whole canvas.
 MainMenu* BuildMainMenu(engine::Transform* canvas);
+// The player's avatar inside its frame, frame of the given size at pos; neither takes taps.
+struct ProfilePicture {
+    engine::Image* avatar;
+    engine::Image* frame;
+};
+ProfilePicture BuildProfilePicture(engine::Transform* parent, float frameSize, engine::Vector2 pos);
+// The statistics popup and the profile editor, on the popup layer.
+void BuildProfileScreens(engine::Transform* layer, std::vector<Menu*>& menus);
+// The life dialogs: the run scene's stock and ad offers, and the home scene's ad offer.
+void BuildRunLifeDialogs(engine::Transform* canvas, std::vector<Menu*>& menus);
+Menu* BuildHomeLifeDialog(engine::Transform* canvas);
 // The bottom bar with its five tabs.
 void BuildNavBar(engine::Transform* canvas);
 // An apple counter with its shop button, pinned at the parent's top right.

@@ -60,6 +60,7 @@ void BuildHomeScene() {
     menus.push_back(BuildSettingsMenu(canvas->transform()));
     menus.push_back(BuildWelcomeMenu(canvas->transform()));
     menus.push_back(BuildQuitMenu(canvas->transform()));
+    menus.push_back(BuildHomeLifeDialog(canvas->transform()));
 
     auto* controller = canvas->AddComponent<MenuController>();
     controller->defaultMenu = MenuType::Main;

@@ -9,6 +9,7 @@
 #include "core/ui/CanvasAdjustment.h"
 #include "home/HomeBtn.h"
 #include "home/MainMenu.h"
+#include "home/ProfileScriptable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/render/Texture.h"
@@ -58,17 +59,11 @@ void Profile(engine::Transform* root, MainMenu* menu) {
     engine::Button* button = ui::IconButton(root, "ProfileBtn", "ui/circle", {190, 190}, {});
     button->gameObject()->GetComponent<engine::Image>()->set_color(engine::Color(0, 0, 0, 0));
     ui::Pin(button->gameObject()->rectTransform(), {0, 1}, {36, -36});
-    engine::Image* avatar = ui::Picture(button->transform(), "Avatar", "home/avatar_0", {150, 150});
-    engine::Image* frame = ui::Picture(button->transform(), "Frame", "home/frame_0", {186, 186});
-    avatar->set_raycastTarget(false);
-    frame->set_raycastTarget(false);
+    const ProfilePicture picture = BuildProfilePicture(button->transform(), 186, {});
     menu->profileBtn = Ref<engine::Button>(button);
-    menu->avatar = Ref<engine::Image>(avatar);
-    menu->frame = Ref<engine::Image>(frame);
-    for (int i = 0; i < kHomeAvatarCount; ++i)
-        menu->profileAvatars.push_back(engine::SpriteRegistry::Get("home/avatar_" + std::to_string(i)));
-    for (int i = 0; i < kHomeFrameCount; ++i)
-        menu->profileFrames.push_back(engine::SpriteRegistry::Get("home/frame_" + std::to_string(i)));
+    menu->avatar = Ref<engine::Image>(picture.avatar);
+    menu->frame = Ref<engine::Image>(picture.frame);
+    menu->profileData = ProfileScriptable::Instance();
 }
 
 void Scores(engine::Transform* root, MainMenu* menu) {

@@ -78,6 +78,8 @@ GameObject* BuildPopupLayer() {
     GameObject* canvas = ui::MakeCanvas("MenuControllerDdl", 10);
     engine::RectTransform* banner = BuildBanner(canvas->transform());
     std::vector<Menu*> menus;
+    // The profile screens lie under the apple shop their apple button may open.
+    BuildProfileScreens(canvas->transform(), menus);
     BuildHomePopups(canvas->transform(), menus);
     GameObject* appleBtn = BuildAppleCounter(canvas->transform(), "AppleBtn", {-30, -40})->gameObject();
 

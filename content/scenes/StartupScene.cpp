@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "home/InfiniteLife.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/StartupArt.h"
 #include "content/scenes/SceneBuilders.h"
@@ -118,6 +119,7 @@ void BuildStartupScene() {
 
     GameObject::Create("GameManager")->AddComponent<GameManager>()->isShowPowerUp = true;
     GameObject::Create("SoundController")->AddComponent<SoundController>();
+    GameObject::Create("InfiniteLife")->AddComponent<InfiniteLife>();
     GameObject* adsObject = GameObject::Create("AdsManager");
     auto* ads = adsObject->AddComponent<AdsManager>();
     ads->admobAds = AdsPlacements::Load("AdmobAds");

@@ -202,6 +202,9 @@ void Hud(GamePlayManager* manager) {
     manager->bossFightStart = Ref<BossFight>(BuildBossCutIn());
     for (Menu* screen : {BuildReviveMenu(c), BuildReviveMenu2(c), BuildGameOverMenu(c), BuildGameOverMenu2(c)})
         menus->_menus.emplace_back(screen);
+    std::vector<Menu*> lifeDialogs;
+    BuildRunLifeDialogs(c, lifeDialogs);
+    for (Menu* dialog : lifeDialogs) menus->_menus.emplace_back(dialog);
 }
 
 }  // namespace

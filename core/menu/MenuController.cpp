@@ -90,6 +90,10 @@ bool MenuController::HandlePopupBack(MenuType popup) {
         case MenuType::AddPowerUps:
         case MenuType::Pause:
         case MenuType::AppleShop:
+        // The profile popups lie over the home screen: left to it, the key would open the
+        // quit dialog hidden beneath them.
+        case MenuType::Profile:
+        case MenuType::Stats:
             popups->CloseMenu(true);
             return true;
         default:

@@ -375,8 +375,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{MenuType::AddPowerUps, MenuType::Main, true, false, false, MenuType::Main},
                       BackCase{MenuType::Pause, MenuType::Main, true, false, false, MenuType::Main},
                       BackCase{MenuType::AppleShop, MenuType::Main, true, false, false, MenuType::Main},
+                      // The profile popups close, so no quit dialog opens hidden beneath them.
+                      BackCase{MenuType::Profile, MenuType::Main, true, false, false, MenuType::Main},
+                      BackCase{MenuType::Stats, MenuType::Main, true, false, false, MenuType::Main},
                       // Popups the table does not list leave the decision to the scene.
-                      BackCase{MenuType::Profile, MenuType::Main, false, false, false, MenuType::Exit}),
+                      BackCase{MenuType::Language, MenuType::Main, false, false, false, MenuType::Exit}),
     BackCaseName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -108,6 +108,11 @@ void Harness::PressBack() {
     StepFrames(2);
 }
 
+void Harness::Type(const std::string& utf8) {
+    engine::InputSystem::PushText(utf8);
+    StepFrames(2);
+}
+
 int Harness::activeScene() const { return engine::SceneManager::GetActiveSceneIndex(); }
 
 int Harness::GetInt(const std::string& key, int fallback) const { return engine::PlayerPrefs::GetInt(key, fallback); }

@@ -58,6 +58,8 @@ public:
     void TapScreen(engine::Vector2 screenPoint);
     // The device's back key, then two frames.
     void PressBack();
+    // Typed text for the focused input field ("\b" erases, "\n" submits), then two frames.
+    void Type(const std::string& utf8);
     int activeScene() const;
 
     int GetInt(const std::string& key, int fallback = 0) const;
