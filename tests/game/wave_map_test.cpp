@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -71,6 +72,8 @@ TEST_F(WaveMapTest, AtWaveSixTheMapOpensAtWaveFiveAndTheCurrentBossWaveShowsItsK
     const auto png = std::filesystem::temp_directory_path() / ("torvane_wave_map_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(h().Screenshot(png.string()));
     EXPECT_TRUE(engine::LoadPng(png.string()));
+    std::error_code ignored;
+    if (!std::getenv("TORVANE_KEEP_SCREENSHOTS")) std::filesystem::remove(png, ignored);
 
     // Only the current wave starts a run.
     Item(6)->OnTap();
