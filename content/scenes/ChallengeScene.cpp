@@ -115,11 +115,11 @@ Menu* Revive(engine::Transform* canvas) {
     fill->set_fillMethod(engine::Image::FillMethod::Radial360);
     fill->set_raycastTarget(false);
     ui::Picture(body, "Inner", "ui/circle", {470, 470}, ring, Color(0.1f, 0.12f, 0.22f, 1))->set_raycastTarget(false);
-    engine::Image* knife = ui::Picture(body, "KnifeImage", "knife/default", {120, 400}, ring);
+    engine::Image* knife = ui::Picture(body, "KnifeImage", "knife/default", {100, 320}, {ring.x, ring.y + 40});
     knife->set_preserveAspect(true);
     knife->set_raycastTarget(false);
     knife->transform()->set_localRotationZ(-30);
-    engine::Text* seconds = ui::PlainLabel(body, "TimerTxt", "10", {200, 160}, {150, 60}, 120, ui::colors::kTitle);
+    engine::Text* seconds = ui::PlainLabel(body, "TimerTxt", "10", {200, 130}, {ring.x, ring.y - 170}, 100, ui::colors::kTitle);
     engine::Button* revive = ui::TextButton(body, "ReviveBtn", WordIDs::WatchVideoID, {640, 170}, {0, -200}, "ui/button_green");
     engine::Button* cont = ui::TextButton(body, "ContinueBtn", WordIDs::ContinueID, {640, 170}, {0, -200}, "ui/button_yellow");
     engine::Button* refuse = ui::TextButton(body, "NoThanksBtn", WordIDs::NoThanksID, {440, 120}, {0, -400}, "ui/button_blue", 50);
@@ -143,6 +143,8 @@ Menu* GameOver(engine::Transform* canvas) {
     scenery->set_raycastTarget(false);
     scenery->transform()->SetSiblingIndex(0);
     scenery->gameObject()->AddComponent<BgImageChange>()->forGameOver = true;
+    // The scenery is darkened already: the screen's own dim lets it show through.
+    if (engine::Transform* dim = root->Find("Dim")) dim->GetComponent<engine::Image>()->set_color(Color(0.02f, 0.03f, 0.1f, 0.45f));
     engine::Transform* card = root->Find("Body/Card");
     if (card) {
         for (const char* part : {"Stage", "Star", "Score"})

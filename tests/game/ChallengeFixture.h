@@ -18,15 +18,16 @@
 
 class ChallengeFixture : public WaveFixture {
 protected:
-    // Boots, stores `level` for challenge n, lets prepare adjust, then opens scene 3.
+    // Boots, lets prepare act (reach home, script the services), stores `level` for challenge
+    // n and opens scene 3 with the mode set.
     void OpenChallenge(int n, int level = 1, const std::function<void(GameManager&)>& prepare = {},
                        harness::Config config = {}) {
         Boot(config);
         GameManager& gm = *GameManager::Instance();
+        if (prepare) prepare(gm);
         gm.gameMode = GameMode::Challenge;
         gm.selectedChallenge = n;
         GameData::SetInt(ChallengeGamePlayManager::LevelKey(n), level);
-        if (prepare) prepare(gm);
         engine::SceneManager::LoadScene(3);
         h().StepFrames(3);
         ASSERT_NE(ChallengeGamePlayManager::FindInstance(), nullptr);
