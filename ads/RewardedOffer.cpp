@@ -3,7 +3,7 @@
 #include "ads/AdsManager.h"
 #include "core/ui/LoadingPanel.h"
 
-bool RewardedOffer::Request(std::function<void()> reward, std::function<void()> loaded, AdTypeEnum slot) {
+bool RewardedOffer::Request(std::function<void()> reward, std::function<void()> loaded, AdTypeEnum slot, bool withToast) {
     if (pending_) return false;
     AdsManager* ads = AdsManager::FindInstance();
     if (!ads) return false;
@@ -11,7 +11,7 @@ bool RewardedOffer::Request(std::function<void()> reward, std::function<void()> 
     std::weak_ptr<char> request = pending_;
     // The overlay's time-out is the failure path: the request ends there.
     if (LoadingPanel* panel = LoadingPanel::Instance()) {
-        panel->StartLoading(false, [this, request] {
+        panel->StartLoading(withToast, [this, request] {
             if (request.lock() && request.lock() == pending_) pending_.reset();
         });
     }

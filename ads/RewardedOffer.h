@@ -19,8 +19,9 @@ public:
 
     // False (nothing asked) when a request is pending or there is no ad layer.
     // loaded runs when the ad is about to show (the reward itself belongs in reward).
+    // withToast: the overlay's time-out also shows its "try again later" toast.
     bool Request(std::function<void()> reward, std::function<void()> loaded = {},
-                 AdTypeEnum slot = AdTypeEnum::Rewarded);
+                 AdTypeEnum slot = AdTypeEnum::Rewarded, bool withToast = false);
     void Cancel() { pending_.reset(); }
     bool pending() const { return static_cast<bool>(pending_); }
 

@@ -1,5 +1,7 @@
 #include "home/AppleManager.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "core/EventHandler.h"
@@ -33,4 +35,10 @@ void AppleManager::UpdateApple() {
     engine::DOScale(label, 1.1f, 0.1f).SetEase(engine::Ease::InBack).OnComplete([ref] {
         if (ref) engine::DOScale(ref->transform(), 1.0f, 0.1f).SetEase(engine::Ease::OutBack);
     });
+}
+
+void AppleManager::AddApples(int amount) {
+    const int balance = std::max(GameManager::Apple(), 0);
+    const int add = std::max(amount, 0);
+    GameManager::set_Apple(balance > INT_MAX - add ? INT_MAX : balance + add);
 }

@@ -20,4 +20,7 @@ public:
     void OnDisable() override;
 
     void UpdateApple();
+
+    // Adds a reward's apples to the balance (negative amounts add nothing; the sum saturates).
+    static void AddApples(int amount);
 };

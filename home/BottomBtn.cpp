@@ -10,6 +10,7 @@
 #include "core/menu/MenuControllerDdl.h"
 #include "core/utils/Utils.h"
 #include "home/BottomNavBar.h"
+#include "home/DailyTaskMenu.h"
 #include "home/LockedTabMenu.h"
 #include "home/ShopMenu.h"
 #include "services/leaderboard/LeaderBoardMenu.h"
@@ -132,9 +133,10 @@ void BottomBtn::ButtonClick() {
             break;
     }
     if (content != MenuType::None && ShowOnPopups(content)) {
+        Menu* screen = MenuControllerDdl::Instance()->GetMenu(content);
+        if (auto* tasks = dynamic_cast<DailyTaskMenu*>(screen)) tasks->ShowMenu(Unlocked(), unlockAt);
         // The tab screens still to come show their locked or empty state meanwhile.
-        auto* tab = dynamic_cast<LockedTabMenu*>(MenuControllerDdl::Instance()->GetMenu(content));
-        if (tab) tab->ShowMenu(Unlocked(), unlockAt);
+        if (auto* tab = dynamic_cast<LockedTabMenu*>(screen)) tab->ShowMenu(Unlocked(), unlockAt);
         if (ShopMenu* shop = ShopMenu::Instance(); shop && btnType == BtnType::Shop) shop->ShowShop();
     }
     if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())

@@ -1,12 +1,15 @@
 #include "home/DailyTaskMenu.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "core/EventHandler.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/timing/Timer.h"
 #include "core/utils/Utils.h"
+#include "home/DailyTaskUtils.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
@@ -39,6 +42,7 @@ void DailyTaskMenu::Update(TaskIds id) {
 }
 
 void DailyTaskMenu::Awake() {
+    Menu::Awake();
     if (!instance_) instance_ = engine::Ref<DailyTaskMenu>(this);
 }
 
@@ -46,14 +50,21 @@ void DailyTaskMenu::OnDestroy() {
     if (instance_.get() == this) instance_ = {};
 }
 
-void DailyTaskMenu::Start() { StartDailyTask(); }
+void DailyTaskMenu::Start() {
+    BindScreen();
+    StartDailyTask();
+}
 
 void DailyTaskMenu::OnEnable() {
     Tick();
     EventHandler::OnSecondTick.Add(this, &DailyTaskMenu::Tick);
+    DailyTaskUtils::AddOnItemClick(this, &DailyTaskMenu::OnItemClick);
 }
 
-void DailyTaskMenu::OnDisable() { EventHandler::OnSecondTick.Remove(this); }
+void DailyTaskMenu::OnDisable() {
+    EventHandler::OnSecondTick.Remove(this);
+    DailyTaskUtils::RemoveOnItemClick(this);
+}
 
 // The seconds still to play survive leaving the app by any way.
 void DailyTaskMenu::OnApplicationPause(bool paused) {
@@ -108,6 +119,15 @@ void DailyTaskMenu::Tick() {
     if (!_isDataLoaded) return;
     CheckNewTask();
     --playTime;
+    CompletePlayTime();
+    UpdateTimerText();
+}
+
+void DailyTaskMenu::CompletePlayTime() {
+    if (playTime >= 0) return;
+    const DailyTaskItem* task = GetTask("PlayMinutes");
+    if (!task || CheckUnlock(task->taskId)) return;
+    GameData::SetInt(ProgressKey(task->taskId), task->taskCount);
 }
 
 void DailyTaskMenu::CheckNewTask() {
@@ -130,6 +150,8 @@ std::vector<DailyTaskData> DailyTaskMenu::Choices(const std::vector<DailyTaskDat
 void DailyTaskMenu::ChooseNewSet() {
     const std::optional<DailyTaskData> chosen = Utils::GetRandomItem(Choices(_dailyTaskData, _currentTasks));
     if (!chosen) return;
+    // An ad still playing for yesterday's task counts for nothing today.
+    _offer.Cancel();
     GameData::SetString(kCurrentKey, chosen->ToJson());
     _currentTasks = chosen;
     GameData::SetInt(ProgressKey("WatchAd2"), 0);
@@ -138,7 +160,8 @@ void DailyTaskMenu::ChooseNewSet() {
         GameData::SetInt(ProgressKey(task.taskId), task.taskId == "DailyLogin" ? 1 : 0);
         GameData::SetInt(ClaimedKey(task.taskId), 0);
         if (task.taskId != "PlayMinutes") continue;
-        playTime = task.taskCount * 60;
+        playTime = static_cast<int>(std::min<int64_t>(int64_t{task.taskCount} * 60, INT_MAX));
         GameData::SetInt(kPlayMinutesKey, playTime);
     }
+    InitData();
 }

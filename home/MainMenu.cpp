@@ -16,6 +16,7 @@
 #include "core/timing/Timer.h"
 #include "core/ui/Toast.h"
 #include "core/utils/Utils.h"
+#include "home/DailyRewardMenu.h"
 #include "platform/engine/GameObject.h"
 #include "services/notification/NotificationManager.h"
 #include "services/update/InAppUpdateManager.h"
@@ -301,7 +302,9 @@ void MainMenu::UpdateRemainingClaimItemInDailyRewardTimeBased() {
 }
 
 void MainMenu::UpdateDailyRewardDot() {
-    const int day = _gameManager ? _gameManager->currentDay : 0;
+    // The day of the cycle is worked out here too, so the dot is right before the calendar
+    // has ever been opened and after a day has passed in a long session.
+    const int day = DailyRewardMenu::DailyRewardTime();
     if (dailyRewardDot) dailyRewardDot->SetActive(!GameData::IsBool("RewardDay" + std::to_string(day)));
     if (!_gameManager || !_gameManager->showDailyReward) return;
     // Acted on once: a later return to the home screen does not open the calendar again.

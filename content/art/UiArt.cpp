@@ -59,6 +59,7 @@ void RegisterUiArt() {
     Button("ui/button_blue", {Hex(0x5FB2FF), Hex(0x2D7DE0), Hex(0x1D53A3)});
     Button("ui/button_red", {Hex(0xFF7B72), Hex(0xE23D3D), Hex(0xA22525)});
     Button("ui/button_yellow", {Hex(0xFFE066), Hex(0xFFB526), Hex(0xC7801A)});
+    Button("ui/button_grey", {Hex(0xC9CDD8), Hex(0x979DAD), Hex(0x646A7A)});
     AddSprite("ui/circle", 128, 128, [](Painter& p) {
         p.Circle(64, 64, 63);
         p.SetColor(Color::white());

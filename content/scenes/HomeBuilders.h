@@ -31,8 +31,13 @@ AppleManager* BuildAppleCounter(engine::Transform* parent, const std::string& na
 engine::Button* CornerCloseButton(engine::Transform* panel);
 // The wave-mode scene's knife collection (MenuType::Collection).
 Menu* BuildCollectionMenu(engine::Transform* canvas);
-// The popup layer's home screens: the apple shop and the tab screens still to come.
+// The task tab's screen (MenuType::DailyTask) on the popup layer.
+Menu* BuildDailyTaskMenu(engine::Transform* layer);
+// The popup layer's home screens: the task tab, the apple shop and the tab screens still to come.
 void BuildHomePopups(engine::Transform* layer, std::vector<Menu*>& menus);
+// The seven-day reward calendar and the first-days reward (popup layer).
+Menu* BuildDailyRewardMenu(engine::Transform* canvas);
+Menu* BuildFirstDailyReward(engine::Transform* canvas);
 // The older apple dialogs on the popup layer, which nothing opens.
 void BuildAppleDialogs(engine::Transform* layer, std::vector<Menu*>& menus);
 

@@ -1,6 +1,6 @@
-// The home screens kept on the popup layer: the apple shop with its three ad rows, the apple
-// counter used on several screens, and the screens of the tabs whose content is still to
-// come (their locked and empty states).
+// The home screens kept on the popup layer: the task tab, the apple shop with its three ad
+// rows, the apple counter used on several screens, and the screens of the tabs whose content
+// is still to come (their locked and empty states).
 #include <string>
 #include <vector>
 
@@ -80,7 +80,6 @@ struct TabScreen {
 };
 
 constexpr TabScreen kTabScreens[] = {
-    {"DailyTaskMenu", MenuType::DailyTask, WordIDs::DailyTaskID, "icon/tasks", WordIDs::DailyTaskInfoID},
     {"ChallengesMenu", MenuType::Challenges, WordIDs::ChallengeID, "icon/challenge", WordIDs::DefeatBossID},
 };
 
@@ -128,6 +127,7 @@ AppleManager* BuildAppleCounter(engine::Transform* parent, const std::string& na
 
 void BuildHomePopups(engine::Transform* layer, std::vector<Menu*>& menus) {
     // The tab screens lie under every popup.
+    menus.push_back(BuildDailyTaskMenu(layer));
     for (const TabScreen& look : kTabScreens) menus.push_back(LockedTab(layer, look));
     menus.push_back(AppleShop(layer));
     BuildAppleDialogs(layer, menus);

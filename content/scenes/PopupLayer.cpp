@@ -15,7 +15,6 @@
 #include "content/ui/Overlays.h"
 #include "content/ui/UiKit.h"
 #include "home/AppleManager.h"
-#include "home/DailyTaskMenu.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/localization/TextPro.h"
 #include "platform/engine/GameObject.h"
@@ -95,6 +94,8 @@ GameObject* BuildPopupLayer() {
 
     IAPMenu* store = BuildStoreMenu(canvas->transform());
     RemoveAdsMenu* removeAds = BuildRemoveAdsMenu(canvas->transform());
+    Menu* calendar = BuildDailyRewardMenu(canvas->transform());
+    Menu* firstDays = BuildFirstDailyReward(canvas->transform());
     Menu* knifeUnlock = BuildKnifeUnlockDialog(canvas->transform());
     Menu* congratulations = BuildCongratulationsDialog(canvas->transform());
     Menu* reward2x = BuildReward2XDialog(canvas->transform());
@@ -107,9 +108,8 @@ GameObject* BuildPopupLayer() {
     ui::AddOverlays(canvas->transform());
 
     auto* layer = canvas->AddComponent<MenuControllerDdl>();
-    canvas->AddComponent<DailyTaskMenu>();
     for (Menu* menu : std::initializer_list<Menu*>{leaderBoard, moreGames, shop, update, downloaded, rateUs, noInternet,
-                                                   language, store, removeAds, knifeUnlock, congratulations, addPowerUp,
+                                                   language, store, removeAds, calendar, firstDays, knifeUnlock, congratulations, addPowerUp,
                                                    pause, reward2x})
         menus.push_back(menu);
     for (Menu* menu : menus) layer->_menus.emplace_back(menu);

@@ -149,7 +149,7 @@ void RateUsMenu::OnSendFeedBack() {
     CloseSelf();
 }
 
-void RateUsMenu::OnRateUs() {
+void RateUsMenu::OpenStorePage() {
     const ServiceSettings& settings = ServiceSettings::Get();
     GameManager* manager = GameManager::FindInstance();
     std::string page;
@@ -159,6 +159,10 @@ void RateUsMenu::OnRateUs() {
         page = ServiceSettings::Page(settings.appStorePage, manager->gameData ? manager->gameData->isoId : "");
     }
     engine::services::UrlOpener::Instance().Open(page);
+}
+
+void RateUsMenu::OnRateUs() {
+    OpenStorePage();
     CloseSelf();
     GameData::set_IsRatingSubmit(true);
     DailyTaskMenu::Update(TaskIds::RateUs);

@@ -53,6 +53,8 @@ public:
     void OnStar(int value);
     void OnFeedBack();
     void OnSendFeedBack();
+    // The app's page in the store: Android by its package id, else the App Store by its id.
+    static void OpenStorePage();
     void OnRateUs();
     void OnClose();
 
