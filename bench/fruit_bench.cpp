@@ -10,7 +10,6 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/render/RenderBackend.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "core/menu/BtnType.h"
 #include "home/ShopMenu.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/render/RenderBackend.h"
 #include "platform/engine/ui/InputSystem.h"
 #include "tests/support/Harness.h"
 

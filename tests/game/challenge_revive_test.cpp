@@ -3,14 +3,20 @@
 // interstitial every time on the way to the game-over screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ads/AdsManager.h"
 #include "core/GameData.h"
 #include "gameplay/challenge/ReviveMenuChallenge.h"
+#include "gameplay/runend/ReviveMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/services/FullScreenAdPresenter.h"
 #include "platform/services/ServicesSystem.h"
+#include "platform/services/firebase/Analytics.h"
 #include "tests/game/ChallengeFixture.h"
 #include "tests/support/FakeAdNetwork.h"
 
@@ -166,6 +172,32 @@ TEST_F(ChallengeRevive, TheOtherButtonLookRevivesTheSameWay) {
     h().StepFrames(2);
     EXPECT_FALSE(gm().isGameOver);
     gm().rcScriptable->changeRevive.changeRevive = false;
+}
+
+}  // namespace
+
+namespace {
+
+class SharedReviveScreen : public WaveFixture {};
+
+TEST_F(SharedReviveScreen, TheReviveScreenTakesTheChallengeBranchByTheModeAtOpening) {
+    Open([&](GameManager&) { h().StepUntil([&] { return h().activeScene() == 1; }, 10); });
+    sv::Analytics::Instance().ClearEvents();
+    gm().gameMode = GameMode::Challenge;
+    gm().isGameOver = true;
+    MenuController& menus = *MenuController::Instance();
+    menus.OpenMenu(MenuType::Revive);
+    auto* offer = static_cast<ReviveMenu*>(menus.GetMenu(MenuType::Revive));
+    ASSERT_EQ(offer->_gameMode, GameMode::Challenge);
+    offer->NoThanks();
+    EXPECT_EQ(menus.Type(), MenuType::GameOver) << "straight to game over, no knife-unlock step";
+    std::vector<std::string> names;
+    for (const auto& e : sv::Analytics::Instance().Events()) names.push_back(e.name);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Challenge_No_Thanks"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "NoThanksBtnClick"), names.end());
+    offer->NoThanks();  // the offer is over: a second refusal does nothing
+    EXPECT_EQ(menus.Type(), MenuType::GameOver);
+    gm().gameMode = GameMode::Normal;
 }
 
 }  // namespace
