@@ -11,6 +11,8 @@
 #include "core/ui/TextAnimation.h"
 #include "gameplay/challenge/BossDefeatChallengeMenu.h"
 #include "gameplay/challenge/ChallengeData.h"
+#include "home/DailyTaskData.h"
+#include "home/DailyTaskMenu.h"
 #include "home/KnifeDataScriptable.h"
 #include "home/ShopMenu.h"
 #include "platform/engine/Random.h"
@@ -263,6 +265,43 @@ TEST_F(ChallengeModeTest, NextStartsOneCycleHoweverOftenItIsPressed) {
     ASSERT_NE(circle(), nullptr);
     EXPECT_EQ(circle()->GetInstanceID(), id);
     EXPECT_EQ(mode().circleSpawnPoint->childCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class ChallengeTasksTest : public ChallengeModeTest {};
+
+TEST_F(ChallengeTasksTest, TheFirstBossOfChallengeThreeShowsLevelOneAndCreditsItsTasksInOrder) {
+    OpenChallenge(3, 1, [&](GameManager&) {
+        h().StepUntil([&] { return h().activeScene() == 1; }, 10);
+        GameData::set_DailyTaskUnlock(true);
+        DailyTaskMenu* tasks = DailyTaskMenu::Instance();
+        ASSERT_NE(tasks, nullptr);
+        // The day's first tick draws a set; this one takes its place.
+        tasks->StartDailyTask();
+        tasks->Tick();
+        DailyTaskData set{"challenge",
+                          {{"DenseForestChallenge", "Forest", 1, "", "apple", 10},
+                           {"CompleteChallenge", "Complete", 1, "", "apple", 10},
+                           {"DefeatChallengeBoss", "Boss", 2, "", "apple", 10}}};
+        GameData::SetString(DailyTaskMenu::kCurrentKey, set.ToJson());
+        tasks->StartDailyTask();
+        for (const char* id : {"DenseForestChallenge", "CompleteChallenge", "DefeatChallengeBoss"})
+            GameData::SetInt(DailyTaskMenu::ProgressKey(id), 0);
+    });
+    ASSERT_NE(DailyTaskMenu::Instance(), nullptr);
+    ReachBoss();
+    ASSERT_TRUE(ClearBoard());
+    ASSERT_EQ(Type(), MenuType::ChallengeComplete);
+    EXPECT_EQ(h().GetInt("Challenge3"), 2);
+    auto* screen = static_cast<BossDefeatChallengeMenu*>(MenuController::Instance()->GetMenu(MenuType::ChallengeComplete));
+    EXPECT_NE(screen->challengeTxt->GetComponent<engine::Text>()->text().find('1'), std::string::npos);
+    for (const char* id : {"DenseForestChallenge", "CompleteChallenge", "DefeatChallengeBoss"})
+        EXPECT_EQ(h().GetInt(DailyTaskMenu::ProgressKey(id)), 1) << id;
+    // The boss task comes last: it is the one not yet complete.
+    EXPECT_FALSE(gm().isTaskUnlock);
 }
 
 }  // namespace
