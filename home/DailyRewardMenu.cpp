@@ -31,13 +31,15 @@ engine::TimeSpan CycleLength(bool testMode) {
                     : engine::TimeSpan::FromDays(DailyRewardMenu::kCycleDays);
 }
 
-// A deadline is usable when it is stored, readable and no further ahead than one cycle
-// (a clock set back, or a cycle begun in the other timer mode, would freeze the calendar).
+// A deadline is usable when it is stored, readable and no further ahead than one cycle and
+// a day (a clock set back far, or a cycle begun in the other timer mode, would freeze the
+// calendar on day 1; a clock set back a little only keeps today a while longer).
 bool DeadlineUsable(bool testMode) {
     if (!Timer::StoredFileTime(DailyRewardMenu::DailyRewardTimeKey)) return false;
     const engine::TimeSpan left = Timer::RemindingTimeSpan(DailyRewardMenu::DailyRewardTimeKey);
     if (left.TotalSeconds() <= 0) return false;
-    if (left > CycleLength(testMode)) {
+    const engine::TimeSpan slack = testMode ? engine::TimeSpan::FromHours(1) : engine::TimeSpan::FromDays(1);
+    if (left > CycleLength(testMode) + slack) {
         engine::Log::Warning("[DailyReward] The stored cycle ends more than seven days ahead; a new cycle starts.");
         return false;
     }

@@ -18,6 +18,7 @@
 #include "core/sound/SoundController.h"
 #include "core/timing/Delay.h"
 #include "core/timing/Timer.h"
+#include "core/ui/LoadingPanel.h"
 #include "core/ui/Toast.h"
 #include "core/utils/Utils.h"
 #include "home/DailyTaskMenu.h"
@@ -327,12 +328,20 @@ void DailyTaskMenu::RateUs() {
 
 void DailyTaskMenu::WatchAd(TaskIds id) {
     if (!Utils::CheckInternet(true)) return;
+    // An ad closed before its reward leaves its request pending with nothing on screen: it
+    // can never pay, so a new tap replaces it.
+    const LoadingPanel* overlay = LoadingPanel::Instance();
+    const AdsManager* ads = AdsManager::FindInstance();
+    const bool onScreen = (overlay && overlay->isActive()) || (ads && ads->isAdShowing());
+    if (_offer.pending() && !onScreen) _offer.Cancel();
     engine::Ref<DailyTaskMenu> self(this);
     // The watched ad counts for the row that asked for it.
-    _offer.Request([self, id] {
-        if (!self) return;
-        self->UpdateTask(id);
-        self->InitData();
-        if (GameManager* manager = GameManager::FindInstance()) manager->isTaskUnlock = false;
-    });
+    _offer.Request(
+        [self, id] {
+            if (!self) return;
+            self->UpdateTask(id);
+            self->InitData();
+            if (GameManager* manager = GameManager::FindInstance()) manager->isTaskUnlock = false;
+        },
+        {}, AdTypeEnum::Rewarded, true);
 }

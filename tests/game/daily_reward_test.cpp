@@ -261,21 +261,23 @@ TEST_F(CalendarTest, UnusableStoredValuesFallBackWithoutLosingTheTotal) {
         const char* name;
         std::string deadline;
         bool restarts;
+        int day;
     };
     Boot();
     const Case cases[] = {
-        {"unreadable deadline", "soon", true},
-        {"a deadline a month ahead", std::to_string((engine::Clock::UtcNow() + TimeSpan::FromDays(30)).ToFileTimeUtc()), true},
-        {"a deadline three days ahead", std::to_string((engine::Clock::UtcNow() + TimeSpan::FromDays(3)).ToFileTimeUtc()), false},
+        {"unreadable deadline", "soon", true, 1},
+        {"a deadline a month ahead", std::to_string((engine::Clock::UtcNow() + TimeSpan::FromDays(30)).ToFileTimeUtc()), true, 1},
+        {"a clock set back an hour", std::to_string((engine::Clock::UtcNow() + TimeSpan::FromHours(7 * 24 + 1)).ToFileTimeUtc()), false, 1},
+        {"a deadline three days ahead", std::to_string((engine::Clock::UtcNow() + TimeSpan::FromDays(3)).ToFileTimeUtc()), false, 4},
     };
     for (const auto& c : cases) {
         engine::PlayerPrefs::SetString("DailyRewardTime", c.deadline);
         GameData::set_TotalDay(12);
         GameData::SetInt("TotalDaysReward_10", 1);
         GameData::SetInt("RewardDay1", 1);
-        EXPECT_EQ(DailyRewardMenu::DailyRewardTime(), c.restarts ? 1 : 4) << c.name;
+        EXPECT_EQ(DailyRewardMenu::DailyRewardTime(), c.day) << c.name;
         EXPECT_EQ(h->GetInt("RewardDay1"), c.restarts ? 0 : 1) << c.name;
-        EXPECT_LE(Timer::RemindingTimeSpan("DailyRewardTime"), TimeSpan::FromDays(7)) << c.name;
+        if (c.restarts) EXPECT_LE(Timer::RemindingTimeSpan("DailyRewardTime"), TimeSpan::FromDays(7)) << c.name;
         EXPECT_EQ(h->GetInt("TotalDay"), 12) << c.name;
         EXPECT_EQ(h->GetInt("TotalDaysReward_10"), 1) << c.name;
     }
