@@ -3,6 +3,7 @@
 // word and the tap area; the boss cut-in; and the complete, revive and game-over screens.
 #include "content/scenes/ChallengeScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/art/ArtLibrary.h"
@@ -31,6 +32,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture.h"
 #include "platform/engine/ui/Button.h"
@@ -48,14 +50,18 @@ namespace {
 
 constexpr engine::Vector3 kBoardPoint{0, 1.4f, 0};
 constexpr engine::Vector3 kKnifePoint{0, -6.3f, 0};
-// The scenery is drawn for 9:16; a little extra covers other window shapes and the clash shake.
+// The scenery is drawn for 9:16; a little extra covers the clash shake.
 constexpr float kSceneryScale = 1.2f;
 
 void Scenery(ChallengeGamePlayManager* manager) {
     GameObject* go = GameObject::Create("ChallengeBg");
     auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-    sprite->set_sortingOrder(-100);
-    go->transform()->set_localScale({kSceneryScale, kSceneryScale, 1});
+    sprite->set_sortingOrder(-99);
+    // Wide enough for the window it opens in.
+    const engine::Vector2 screen = engine::Camera::ScreenSize();
+    const float viewWidth = screen.y > 0 ? kChallengeBgHeight * screen.x / screen.y : kChallengeBgWidth;
+    const float scale = std::max(kSceneryScale, viewWidth / kChallengeBgWidth * 1.05f);
+    go->transform()->set_localScale({scale, scale, 1});
     manager->bgImage = Ref<engine::SpriteRenderer>(sprite);
 }
 
@@ -202,6 +208,8 @@ void BuildChallengeScene() {
     RegisterChallengeContent();
     ui::MainCamera();
     if (!MenuControllerDdl::Instance()) BuildPopupLayer();
+    // Behind the scenery, for windows wider than it is drawn.
+    RunBackground();
 
     GameObject* managerObject = GameObject::Create("ChallengeGamePlayManager");
     managerObject->SetActive(false);

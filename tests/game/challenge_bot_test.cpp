@@ -149,6 +149,14 @@ TEST_P(ThemePicture, EachThemeMidStage) {
 
 INSTANTIATE_TEST_SUITE_P(Themes, ThemePicture, ::testing::Values(1, 2, 3, 4));
 
+TEST_F(ChallengeBotTest, AWideWindowPicture) {
+    harness::Config wide = Pictures();
+    wide.width = 800;
+    OpenChallenge(4, 2, {}, wide);
+    h().Step(1);
+    ASSERT_TRUE(h().Screenshot("/tmp/challenge_wide.png"));
+}
+
 TEST_F(ChallengeBotTest, CompleteAndRevivePictures) {
     OpenChallenge(2, 1, {}, Pictures());
     for (int s = 1; s <= 3; ++s) ASSERT_TRUE(ClearBoard());
