@@ -73,6 +73,7 @@ protected:
     static harness::Config Pictures() {
         harness::Config c;
         c.render = true;
+        c.seed = 6;  // a draw that puts apples on the first boards
         return c;
     }
 };
@@ -140,7 +141,7 @@ class ThemePicture : public ChallengeBotTest, public ::testing::WithParamInterfa
 
 TEST_P(ThemePicture, EachThemeMidStage) {
     const int n = GetParam();
-    OpenChallenge(n, 3, {}, Pictures());
+    OpenChallenge(n, 2, {}, Pictures());
     ChallengeBot bot;
     for (int thrown = 0; thrown < 2;) thrown += bot.Play(mode(), h());
     h().Step(1.2);

@@ -125,6 +125,21 @@ TEST_F(ChallengeModeTest, TheBossPlaysItsFirstRecordWhateverTheLevel) {
     EXPECT_EQ(mode().challengeName, boss.bossName);
 }
 
+TEST_F(ChallengeModeTest, ApplesSitOnTheRimAtTheLayoutsAngles) {
+    OpenChallenge(1, 2);
+    CircleChallenge* c = circle();
+    ASSERT_NE(c, nullptr);
+    auto apples = [&] {
+        int n = 0;
+        for (engine::Transform* child : c->transform()->children()) n += child->gameObject()->CompareTag("Apple");
+        return n;
+    };
+    const int before = apples();
+    c->SpawnApple();
+    EXPECT_EQ(apples(), before + static_cast<int>(c->_randomLevels.AppleAngles.size()));
+    EXPECT_GT(apples(), 0);
+}
+
 TEST_F(ChallengeModeTest, PreStuckKnivesFlyOffWithTheBoardButNeverCount) {
     OpenChallenge(1, 4);
     CircleChallenge* c = circle();
