@@ -16,7 +16,9 @@
 #include "home/KnifeDataScriptable.h"
 #include "home/ShopMenu.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/services/firebase/Analytics.h"
 #include "platform/services/net/Reachability.h"
 #include "tests/game/ChallengeFixture.h"
 
@@ -317,6 +319,39 @@ TEST_F(ChallengeTasksTest, TheFirstBossOfChallengeThreeShowsLevelOneAndCreditsIt
         EXPECT_EQ(h().GetInt(DailyTaskMenu::ProgressKey(id)), 1) << id;
     // The boss task comes last: it is the one not yet complete.
     EXPECT_FALSE(gm().isTaskUnlock);
+}
+
+}  // namespace
+
+namespace {
+
+class ChallengeStartTest : public ChallengeModeTest {};
+
+TEST_F(ChallengeStartTest, TheSceneStartsAtStageOneWithTheThemeAndReportsTheKnife) {
+    OpenChallenge(4, 3, [&](GameManager&) {
+        h().StepUntil([&] { return h().activeScene() == 1; }, 10);
+        engine::services::Analytics::Instance().ClearEvents();
+        GameManager::set_ChallengeScore(12);
+    });
+    EXPECT_EQ(mode()._stage, 1);
+    EXPECT_EQ(GameManager::ChallengeScore(), 0);
+    EXPECT_EQ(GameManager::CurrentChallenge(), 3);
+    EXPECT_EQ(mode().lblScore->text(), "0");
+    EXPECT_EQ(mode().bgImage->sprite(), mode().bgSprite[3]);
+    EXPECT_NE(mode().bgSprite[3], mode().bgSprite[0]);
+    bool reported = false;
+    for (const auto& e : engine::services::Analytics::Instance().Events())
+        reported |= e.name == "SelectedKnife" && e.Find("SelectedKnifeInChallenge") != nullptr;
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(ChallengeStartTest, OfflineTheNoInternetDialogOpensAndTheGameGoesOn) {
+    harness::Config offline;
+    offline.offline = true;
+    OpenChallenge(1, 1, {}, offline);
+    EXPECT_EQ(MenuControllerDdl::Instance()->Type(), MenuType::NoInternet);
+    ASSERT_NE(circle(), nullptr);
+    EXPECT_TRUE(h().StepUntil([&] { return Waiting() != nullptr; }, 2));
 }
 
 }  // namespace
