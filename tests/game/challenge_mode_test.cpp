@@ -355,3 +355,24 @@ TEST_F(ChallengeStartTest, OfflineTheNoInternetDialogOpensAndTheGameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+class LoadChallengeTest : public WaveFixture {};
+
+TEST_F(LoadChallengeTest, StartingAChallengeFromHomeLoadsSceneThreeOnItsTheme) {
+    Boot();
+    ASSERT_TRUE(h().StepUntil([&] { return h().activeScene() == 1; }, 10));
+    GameManager::Instance()->LoadChallenge(2);
+    ASSERT_TRUE(h().StepUntil([&] { return h().activeScene() == 3; }, 2));
+    h().StepFrames(3);
+    ChallengeGamePlayManager* mode = ChallengeGamePlayManager::FindInstance();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(gm().gameMode, GameMode::Challenge);
+    EXPECT_EQ(ChallengeGamePlayManager::SelectedChallenge(), 2);
+    EXPECT_EQ(mode->bgImage->sprite(), mode->bgSprite[1]);
+    ASSERT_NE(mode->_currentCircle.get(), nullptr);
+    EXPECT_FALSE(gm().isPlay);
+}
+
+}  // namespace
