@@ -4,7 +4,7 @@
 #include "core/ui/LoadingPanel.h"
 
 bool RewardedOffer::Request(std::function<void()> reward, std::function<void()> loaded, AdTypeEnum slot, bool withToast) {
-    if (pending_) return false;
+    if (pending()) return false;
     AdsManager* ads = AdsManager::FindInstance();
     if (!ads) return false;
     pending_ = std::make_shared<char>(0);
@@ -18,7 +18,10 @@ bool RewardedOffer::Request(std::function<void()> reward, std::function<void()> 
     ads->LoadAndShowRewardAd(
         slot,
         [request, loaded = std::move(loaded)] {
-            if (request.lock() && loaded) loaded();
+            const std::shared_ptr<char> live = request.lock();
+            if (!live) return;
+            *live = 1;
+            if (loaded) loaded();
         },
         [this, request, reward = std::move(reward)] {
             if (!request.lock()) return;
@@ -26,4 +29,11 @@ bool RewardedOffer::Request(std::function<void()> reward, std::function<void()> 
             if (reward) reward();
         });
     return true;
+}
+
+bool RewardedOffer::Abandoned() const {
+    if (!pending_ || *pending_ != 1) return false;
+    const AdsManager* ads = AdsManager::FindInstance();
+    const LoadingPanel* panel = LoadingPanel::Instance();
+    return !(ads && ads->isAdShowing()) && !(panel && panel->isActive());
 }

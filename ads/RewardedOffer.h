@@ -3,8 +3,9 @@
 // waiting overlay and asks the ad layer; the reward runs at most once, and only while the
 // request is still pending: a completion that arrives after the offer was cancelled (the
 // screen closed or the player refused), after the overlay timed out, or after it already
-// paid, pays nothing. A new request while one is pending is refused. The owner keeps the
-// offer as a member; destroying it cancels.
+// paid, pays nothing. A new request while one is pending is refused, unless its ad already
+// closed without a reward (the waiting overlay was stopped when the ad showed, so no time-out
+// would ever end it). The owner keeps the offer as a member; destroying it cancels.
 #include <functional>
 #include <memory>
 
@@ -23,8 +24,11 @@ public:
     bool Request(std::function<void()> reward, std::function<void()> loaded = {},
                  AdTypeEnum slot = AdTypeEnum::Rewarded, bool withToast = false);
     void Cancel() { pending_.reset(); }
-    bool pending() const { return static_cast<bool>(pending_); }
+    bool pending() const { return pending_ && !Abandoned(); }
 
 private:
-    std::shared_ptr<char> pending_;
+    // The ad was handed to the network, and neither it nor the waiting overlay is on screen.
+    bool Abandoned() const;
+
+    std::shared_ptr<char> pending_;  // 1 once the ad was handed to the network
 };

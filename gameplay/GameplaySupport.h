@@ -21,6 +21,10 @@ void PlaySound(AudioType type, float volume);
 GameManager* Manager();
 // True while the run is lost.
 bool RunLost();
+// The remote delay before a revive offer shows its refusal button, at most
+// kMaxRefusalDelay seconds: the refusal is the way on when no ad comes.
+inline constexpr float kMaxRefusalDelay = 10;
+float RefusalDelay();
 // Sets every sprite renderer under root (itself included) to alpha.
 void SetHierarchyAlpha(engine::Transform* root, float alpha);
 // The next knife to throw: made `drop` below point as its child, sized to `heightShare` of

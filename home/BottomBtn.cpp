@@ -9,9 +9,9 @@
 #include "core/menu/MenuController.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/utils/Utils.h"
+#include "gameplay/challenge/ChallengesMenu.h"
 #include "home/BottomNavBar.h"
 #include "home/DailyTaskMenu.h"
-#include "home/LockedTabMenu.h"
 #include "home/ShopMenu.h"
 #include "services/leaderboard/LeaderBoardMenu.h"
 #include "core/timing/Delay.h"
@@ -135,8 +135,7 @@ void BottomBtn::ButtonClick() {
     if (content != MenuType::None && ShowOnPopups(content)) {
         Menu* screen = MenuControllerDdl::Instance()->GetMenu(content);
         if (auto* tasks = dynamic_cast<DailyTaskMenu*>(screen)) tasks->ShowMenu(Unlocked(), unlockAt);
-        // The tab screens still to come show their locked or empty state meanwhile.
-        if (auto* tab = dynamic_cast<LockedTabMenu*>(screen)) tab->ShowMenu(Unlocked(), unlockAt);
+        if (auto* list = dynamic_cast<ChallengesMenu*>(screen)) list->ShowMenu(Unlocked(), unlockAt);
         if (ShopMenu* shop = ShopMenu::Instance(); shop && btnType == BtnType::Shop) shop->ShowShop();
     }
     if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())

@@ -17,6 +17,8 @@
 #include "core/ui/Toast.h"
 #include "core/utils/Utils.h"
 #include "home/DailyRewardMenu.h"
+#include "home/DailyRewardTimeBased.h"
+#include "home/DailyRewardTimeBasedEvent.h"
 #include "platform/engine/GameObject.h"
 #include "services/notification/NotificationManager.h"
 #include "services/update/InAppUpdateManager.h"
@@ -29,7 +31,6 @@
 
 namespace {
 
-constexpr const char* kFreeRewardResetKey = "DailyRewardTimeBasedResetTime";
 constexpr float kSlideFrom = 600;
 constexpr float kSlideSeconds = 0.5f;
 
@@ -117,6 +118,8 @@ void MainMenu::OnEnable() {
     SetupBtn();
     UpdateProfile();
     EventHandler::UpdateProfile.Add(this, &MainMenu::UpdateProfile);
+    DailyRewardTimeBasedEvent::RemainingClaimItemInDailyRewardTimeBased.Add(
+        this, &MainMenu::UpdateRemainingClaimItemInDailyRewardTimeBased);
     UpdateRemainingClaimItemInDailyRewardTimeBased();
     if (_gameManager) {
         _gameManager->ratingShowInNextSession = false;
@@ -140,7 +143,10 @@ void MainMenu::OnEnable() {
     });
 }
 
-void MainMenu::OnDisable() { EventHandler::UpdateProfile.Remove(this); }
+void MainMenu::OnDisable() {
+    EventHandler::UpdateProfile.Remove(this);
+    DailyRewardTimeBasedEvent::RemainingClaimItemInDailyRewardTimeBased.Remove(this);
+}
 
 void MainMenu::ChooseStartupPopup() {
     engine::Ref<MainMenu> self(this);
@@ -298,7 +304,8 @@ void MainMenu::UpdateRemainingClaimItemInDailyRewardTimeBased() {
     const int left = kFreeRewardChain - GameData::DailyRewardTimeBasedItemToBeClaim();
     if (engine::Transform* parent = badge->transform()->parent()) parent->gameObject()->SetActive(left > 0);
     badge->set_text(std::to_string(left));
-    if (Timer::IsFreeAvailable(kFreeRewardResetKey)) badge->set_text(std::to_string(kFreeRewardChain));
+    if (Timer::IsFreeAvailable(DailyRewardTimeBased::DailyRewardTimeBasedResetTimeKey))
+        badge->set_text(std::to_string(kFreeRewardChain));
 }
 
 void MainMenu::UpdateDailyRewardDot() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/art/ArtKit.h"
 #include "platform/engine/render/Texture.h"
@@ -279,6 +280,25 @@ void CollectionTiles() {
     }
 }
 
+// The reward chain's apple cells: piles growing from one apple to five.
+void ApplePiles() {
+    struct Place {
+        float x, y, size;
+    };
+    static const std::vector<std::vector<Place>> piles = {
+        {{64, 70, 96}},
+        {{44, 74, 74}, {84, 70, 78}},
+        {{36, 84, 62}, {92, 84, 62}, {64, 54, 66}},
+        {{30, 90, 56}, {64, 94, 58}, {98, 90, 56}, {64, 50, 60}},
+        {{26, 96, 50}, {64, 98, 52}, {102, 96, 50}, {45, 62, 52}, {83, 62, 52}},
+    };
+    for (std::size_t i = 0; i < piles.size(); ++i) {
+        AddSprite("chain/apples_" + std::to_string(i + 1), kIcon, kIcon, [pile = piles[i]](Painter& p) {
+            for (const Place& a : pile) art::DrawApple(p, a.x, a.y, a.size);
+        });
+    }
+}
+
 }  // namespace
 
 void RegisterHomeArt() {
@@ -293,6 +313,7 @@ void RegisterHomeArt() {
     Frames();
     Bar();
     CollectionTiles();
+    ApplePiles();
 }
 
 }  // namespace content

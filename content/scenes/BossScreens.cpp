@@ -54,8 +54,28 @@ engine::Slider* GiftBar(engine::Transform* parent, const char* name, Vector2 siz
 }
 
 void Multiplier(engine::Transform* parent, BossDefeatMenu* menu) {
-    engine::RectTransform* strip = ui::Node(parent, "Multiplier", {900, 260}, {0, -130});
-    menu->multiplier = Ref<engine::Transform>(strip);
+    MultiplierSelector* selector = BuildMultiplierSelector(parent, {0, -130});
+    menu->multiplier = Ref<engine::Transform>(selector->transform());
+    menu->multiplierSelector = Ref<MultiplierSelector>(selector);
+}
+
+void Gift(engine::Transform* parent, BossDefeatMenu* menu) {
+    engine::Image* panel = ui::Panel(parent, "GiftBg", {900, 300}, {0, -150});
+    menu->giftBg = Ref<engine::GameObject>(panel->gameObject());
+    ui::Picture(panel->transform(), "Gift", "icon/gift", {150, 150}, {330, 20})->set_raycastTarget(false);
+    engine::Text* giftWave = ui::PlainLabel(panel->transform(), "GiftWaveText", "3", {120, 70}, {330, -90}, 48, ui::colors::kDarkText);
+    engine::Text* current =
+        ui::PlainLabel(panel->transform(), "CurrentWaveText", "1/3", {300, 80}, {-120, 80}, 54, ui::colors::kDarkText);
+    menu->giftWaveText = Ref<engine::Text>(giftWave);
+    menu->currentWaveText = Ref<engine::Text>(current);
+    menu->giftSlider = Ref<engine::Slider>(GiftBar(panel->transform(), "GiftSlider", {560, 60}, {-120, -20}));
+    menu->barSlider = Ref<engine::Slider>(GiftBar(panel->transform(), "BarSlider", {560, 16}, {-120, -90}));
+}
+
+}  // namespace
+
+MultiplierSelector* BuildMultiplierSelector(engine::Transform* parent, Vector2 pos) {
+    engine::RectTransform* strip = ui::Node(parent, "Multiplier", {900, 260}, pos);
     auto* selector = strip->gameObject()->AddComponent<MultiplierSelector>();
     const int multipliers[] = {2, 3, 5, 3, 2};
     const Color colours[] = {{0.36f, 0.8f, 0.27f, 1}, {0.27f, 0.6f, 0.95f, 1}, {1, 0.75f, 0.18f, 1},
@@ -75,23 +95,8 @@ void Multiplier(engine::Transform* parent, BossDefeatMenu* menu) {
     engine::Text* reward = ui::PlainLabel(claim->transform(), "RewardTxt", "+0", {300, 110}, {40, 0}, 64, ui::colors::kDarkText);
     selector->claimBtn = Ref<engine::Button>(claim);
     selector->rewardTxt = Ref<engine::Text>(reward);
-    menu->multiplierSelector = Ref<MultiplierSelector>(selector);
+    return selector;
 }
-
-void Gift(engine::Transform* parent, BossDefeatMenu* menu) {
-    engine::Image* panel = ui::Panel(parent, "GiftBg", {900, 300}, {0, -150});
-    menu->giftBg = Ref<engine::GameObject>(panel->gameObject());
-    ui::Picture(panel->transform(), "Gift", "icon/gift", {150, 150}, {330, 20})->set_raycastTarget(false);
-    engine::Text* giftWave = ui::PlainLabel(panel->transform(), "GiftWaveText", "3", {120, 70}, {330, -90}, 48, ui::colors::kDarkText);
-    engine::Text* current =
-        ui::PlainLabel(panel->transform(), "CurrentWaveText", "1/3", {300, 80}, {-120, 80}, 54, ui::colors::kDarkText);
-    menu->giftWaveText = Ref<engine::Text>(giftWave);
-    menu->currentWaveText = Ref<engine::Text>(current);
-    menu->giftSlider = Ref<engine::Slider>(GiftBar(panel->transform(), "GiftSlider", {560, 60}, {-120, -20}));
-    menu->barSlider = Ref<engine::Slider>(GiftBar(panel->transform(), "BarSlider", {560, 16}, {-120, -90}));
-}
-
-}  // namespace
 
 BossFight* BuildBossCutIn() {
     engine::GameObject* canvas = ui::MakeCanvas("BossFightCanvas", 5);

@@ -1,6 +1,6 @@
 // Scene 4: the fruit ring on its plank with the knife spawn point and the miss line in the
 // world, and over it the level label, the target tiles, the combo word, the tap area, the
-// tutorial and the level-complete screen.
+// tutorial, the level-complete screen, the revive offer and the game-over screen.
 #include "content/scenes/FruitScene.h"
 
 #include <string>
@@ -10,14 +10,17 @@
 #include "content/art/GameplayArt.h"
 #include "content/prefabs/FruitPrefabs.h"
 #include "content/prefabs/WavePrefabs.h"
+#include "content/scenes/RunEndScreens.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/scenes/TapArea.h"
+#include "content/scenes/WaveScreens.h"
 #include "content/scenes/WaveScene.h"
 #include "content/ui/UiKit.h"
 #include "core/localization/TextPro.h"
 #include "core/menu/MenuController.h"
 #include "core/menu/MenuControllerDdl.h"
 #include "core/ui/TextAnimation.h"
+#include "gameplay/boss/MultiplierSelector.h"
 #include "gameplay/fruit/Fruit.h"
 #include "gameplay/fruit/FruitGamePlayManager.h"
 #include "gameplay/fruit/FruitReviveMenu.h"
@@ -127,22 +130,31 @@ Menu* LevelComplete(engine::Transform* canvas) {
     engine::RectTransform* root = ui::Fill(canvas, "FruitLevelComplete");
     root->gameObject()->SetActive(false);
     ui::Dim(root);
-    engine::Image* panel = ui::Panel(root, "Panel", {860, 900}, {0, 80});
+    engine::Image* panel = ui::Panel(root, "Panel", {860, 1320}, {0, 40});
     engine::Transform* p = panel->transform();
-    ui::Label(p, "Title", WordIDs::StageCompleteID, {800, 120}, {0, 330}, 80, ui::colors::kDarkText);
-    engine::Text* level = ui::Label(p, "Level", WordIDs::StageID, {700, 100}, {0, 210}, 64, ui::colors::kDarkText);
+    ui::Label(p, "Title", WordIDs::StageCompleteID, {800, 120}, {0, 550}, 80, ui::colors::kDarkText);
+    engine::Text* level = ui::Label(p, "Level", WordIDs::StageID, {700, 100}, {0, 440}, 64, ui::colors::kDarkText);
     level->GetComponent<TextPro>()->isWithNumber = true;
-    engine::RectTransform* reward = ui::Node(p, "RewardPanel", {520, 200}, {0, 20});
-    ui::Picture(reward, "Apple", "game/apple", {150, 150}, {-110, 0});
+    // The reward hangs from the top of the middle, Next stands on its bottom; once the
+    // multiplier was claimed and hides, both close up over its place.
+    engine::RectTransform* middle = ui::Node(p, "Middle", {860, 720}, {0, 20});
+    engine::RectTransform* reward = ui::Node(middle, "RewardPanel", {520, 180});
+    ui::Pin(reward, {0.5f, 1}, {0, 0});
+    ui::Picture(reward, "Apple", "game/apple", {150, 150}, {-110, 0})->set_raycastTarget(false);
     engine::Text* amount = ui::PlainLabel(reward, "Reward", "10", {260, 150}, {100, 0}, 110, ui::colors::kDarkText);
-    engine::Button* next = ui::TextButton(p, "NextBtn", WordIDs::NextID, {560, 160}, {0, -200});
-    engine::Button* home = ui::TextButton(p, "MenuBtn", WordIDs::HomeID, {400, 120}, {0, -360}, "ui/button_blue", 54);
+    MultiplierSelector* selector = BuildMultiplierSelector(middle, {0, -10});
+    selector->rewardAdTxt = Ref<engine::Text>(amount);
+    selector->transform()->set_localScale({0.92f, 0.92f, 1});  // the strip keeps inside the panel
+    engine::Button* next = ui::TextButton(middle, "NextBtn", WordIDs::NextID, {560, 160}, {});
+    ui::Pin(next->gameObject()->rectTransform(), {0.5f, 0}, {0, 0});
+    engine::Button* home = ui::TextButton(p, "MenuBtn", WordIDs::HomeID, {400, 120}, {0, -520}, "ui/button_blue", 54);
     auto* menu = root->gameObject()->AddComponent<LevelCompleteMenu>();
     menu->_type = MenuType::FruitLevelComplete;
     menu->challengeTxt = Ref<TextPro>(level->GetComponent<TextPro>());
     menu->rewardTxt = Ref<engine::Text>(amount);
     menu->nextBtn = Ref<engine::Button>(next);
     menu->menuBtn = Ref<engine::Button>(home);
+    menu->multiplierSelector = Ref<MultiplierSelector>(selector);
     return menu;
 }
 
@@ -192,6 +204,7 @@ void Hud(FruitGamePlayManager* manager) {
     menus->_menus.emplace_back(runMenu);
     menus->_menus.emplace_back(complete);
     menus->_menus.emplace_back(Revive(c));
+    menus->_menus.emplace_back(BuildFruitGameOverMenu(c));
 }
 
 }  // namespace

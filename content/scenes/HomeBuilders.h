@@ -33,7 +33,9 @@ engine::Button* CornerCloseButton(engine::Transform* panel);
 Menu* BuildCollectionMenu(engine::Transform* canvas);
 // The task tab's screen (MenuType::DailyTask) on the popup layer.
 Menu* BuildDailyTaskMenu(engine::Transform* layer);
-// The popup layer's home screens: the task tab, the apple shop and the tab screens still to come.
+// The challenge list (MenuType::Challenges) on the popup layer.
+Menu* BuildChallengesMenu(engine::Transform* layer);
+// The popup layer's home screens: the task tab, the challenge list and the apple shop.
 void BuildHomePopups(engine::Transform* layer, std::vector<Menu*>& menus);
 // The seven-day reward calendar and the first-days reward (popup layer).
 Menu* BuildDailyRewardMenu(engine::Transform* canvas);

@@ -1,6 +1,6 @@
-// The home screens kept on the popup layer: the task tab, the apple shop with its three ad
-// rows, the apple counter used on several screens, and the screens of the tabs whose content
-// is still to come (their locked and empty states).
+// The home screens kept on the popup layer: the task tab and the challenge list (built in
+// their own files), the apple shop with its three ad rows and the apple counter used on
+// several screens.
 #include <string>
 #include <vector>
 
@@ -8,11 +8,9 @@
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
 #include "core/localization/TextPro.h"
-#include "core/ui/CanvasAdjustment.h"
 #include "home/AppleManager.h"
 #include "home/AppleShopItem.h"
 #include "home/AppleShopMenu.h"
-#include "home/LockedTabMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
@@ -71,40 +69,6 @@ AppleShopMenu* AppleShop(engine::Transform* layer) {
     return menu;
 }
 
-struct TabScreen {
-    const char* name;
-    MenuType type;
-    WordIDs title;
-    const char* icon;
-    WordIDs empty;
-};
-
-constexpr TabScreen kTabScreens[] = {
-    {"ChallengesMenu", MenuType::Challenges, WordIDs::ChallengeID, "icon/challenge", WordIDs::DefeatBossID},
-};
-
-LockedTabMenu* LockedTab(engine::Transform* layer, const TabScreen& look) {
-    engine::RectTransform* root = ui::Fill(layer, look.name);
-    root->gameObject()->AddComponent<CanvasAdjustment>();
-    auto* menu = root->gameObject()->AddComponent<LockedTabMenu>();
-    menu->_type = look.type;
-    ui::Label(root, "Title", look.title, {900, 130}, {0, 620}, 96, ui::colors::kTitle);
-    engine::Image* panel = ui::Panel(root, "Panel", {820, 760}, {0, 40}, "ui/panel_dark", engine::Color::white());
-    panel->set_raycastTarget(false);
-    engine::RectTransform* locked = ui::Fill(panel->transform(), "Locked");
-    ui::Picture(locked, "Padlock", "icon/lock", {260, 260}, {0, 120})->set_raycastTarget(false);
-    engine::Text* unlock = ui::Label(locked, "UnlockTxt", WordIDs::UnlockAtWaveID, {720, 120}, {0, -160}, 64);
-    engine::RectTransform* empty = ui::Fill(panel->transform(), "Empty");
-    engine::Image* icon = ui::Picture(empty, "Icon", look.icon, {260, 260}, {0, 120});
-    icon->set_raycastTarget(false);
-    icon->set_color(engine::Color(1, 1, 1, 0.85f));
-    ui::Label(empty, "Info", look.empty, {720, 200}, {0, -170}, 56);
-    menu->lockedState = Ref<engine::GameObject>(locked->gameObject());
-    menu->emptyState = Ref<engine::GameObject>(empty->gameObject());
-    menu->unlockText = Ref<TextPro>(unlock->gameObject()->GetComponent<TextPro>());
-    return menu;
-}
-
 }  // namespace
 
 engine::Button* CornerCloseButton(engine::Transform* panel) {
@@ -128,7 +92,7 @@ AppleManager* BuildAppleCounter(engine::Transform* parent, const std::string& na
 void BuildHomePopups(engine::Transform* layer, std::vector<Menu*>& menus) {
     // The tab screens lie under every popup.
     menus.push_back(BuildDailyTaskMenu(layer));
-    for (const TabScreen& look : kTabScreens) menus.push_back(LockedTab(layer, look));
+    menus.push_back(BuildChallengesMenu(layer));
     menus.push_back(AppleShop(layer));
     BuildAppleDialogs(layer, menus);
 }

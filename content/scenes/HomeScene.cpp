@@ -56,6 +56,7 @@ void BuildHomeScene() {
     BuildAppleCounter(canvas->transform(), "AppleCounter", {-30, -46});
     BuildNavBar(canvas->transform());
     menus.push_back(BuildSpinWheelMenu(canvas->transform()));
+    menus.push_back(BuildDailyRewardTimeBasedMenu(canvas->transform()));
     menus.push_back(BuildSettingsMenu(canvas->transform()));
     menus.push_back(BuildWelcomeMenu(canvas->transform()));
     menus.push_back(BuildQuitMenu(canvas->transform()));

@@ -144,6 +144,50 @@ void OfferButtons(T* menu, engine::Transform* body, float y) {
     menu->noThanksBtn = Ref<engine::Button>(QuietButton(body, "NoThanksBtn", WordIDs::NoThanksID, {0, y - 390}));
 }
 
+// A localized label that shows a number in its word.
+Ref<TextPro> NumberLabel(engine::Transform* parent, const char* name, WordIDs word, Vector2 pos, int fontSize, Color colour) {
+    auto* text = ui::Label(parent, name, word, {760, fontSize * 1.4f}, pos, fontSize, colour)->GetComponent<TextPro>();
+    text->isWithNumber = true;
+    return Ref<TextPro>(text);
+}
+
+// The apple gift for an ad, restart, and the home, share and community buttons.
+void GameOverButtons(GameOverMenu* menu, engine::Transform* body) {
+    engine::Image* giftImage = ui::Picture(body, "Gift", "ui/button_yellow", {560, 160}, {0, -90});
+    auto* gift = giftImage->gameObject()->AddComponent<engine::Button>();
+    gift->set_targetGraphic(giftImage);
+    gift->pressedScale = 0.95f;
+    Decor(ui::Picture(giftImage->transform(), "GiftIcon", "icon/gift", {110, 110}, {-185, 8}));
+    menu->giftTxt =
+        Ref<engine::Text>(ui::PlainLabel(giftImage->transform(), "GiftTxt", "+ 40", {240, 110}, {10, 6}, 64, ui::colors::kDarkText));
+    Decor(ui::Picture(giftImage->transform(), "Ad", "icon/ad", {90, 90}, {190, 8}));
+    menu->gift = Ref<engine::Button>(gift);
+
+    menu->restartBtn = Ref<engine::Button>(
+        IconTextButton(body, "RestartBtn", WordIDs::RestartID, "icon/restart", "ui/button_green", {0, -320}));
+    const float iconY = -540;
+    auto round = [&](const char* name, const char* icon, float x) {
+        engine::Button* b = ui::IconButton(body, name, "ui/button_blue", {170, 160}, {x, iconY});
+        Decor(ui::Picture(b->transform(), "Icon", icon, {96, 96}, {0, 6}));
+        return Ref<engine::Button>(b);
+    };
+    menu->homeBtn = round("HomeBtn", "icon/home", -220);
+    menu->shareBtn = round("ShareBtn", "icon/share", 0);
+    menu->discordBtn = round("DiscordBtn", "icon/community", 220);
+}
+
+// A game-over screen with its title and buttons; card is the panel for what the run reached.
+GameOverMenu* GameOverScreen(engine::Transform* parent, engine::Transform*& card) {
+    engine::Transform* body = nullptr;
+    auto* menu = Screen<GameOverMenu>(parent, "GameOverMenu", MenuType::GameOver, body);
+    Title(body, WordIDs::OopsID, 690);
+    engine::Image* panel = ui::Panel(body, "Card", {860, 560}, {0, 290}, "ui/panel_dark", Color::white());
+    Decor(panel);
+    card = panel->transform();
+    GameOverButtons(menu, body);
+    return menu;
+}
+
 }  // namespace
 
 Menu* BuildReviveMenu(engine::Transform* parent) {
@@ -171,39 +215,19 @@ Menu* BuildReviveMenu2(engine::Transform* parent) {
 }
 
 Menu* BuildGameOverMenu(engine::Transform* parent) {
-    engine::Transform* body = nullptr;
-    auto* menu = Screen<GameOverMenu>(parent, "GameOverMenu", MenuType::GameOver, body);
-    Title(body, WordIDs::OopsID, 690);
-    engine::Image* card = ui::Panel(body, "Card", {860, 560}, {0, 290}, "ui/panel_dark", Color::white());
-    Decor(card);
-    engine::Text* stage = ui::Label(card->transform(), "Stage", WordIDs::WaveID, {760, 100}, {0, 190}, 66, kSoftText);
-    stage->GetComponent<TextPro>()->isWithNumber = true;
-    menu->gameOverStageLbl = Ref<TextPro>(stage->GetComponent<TextPro>());
-    Decor(ui::Picture(card->transform(), "Star", "icon/star", {150, 150}, {0, 50}));
-    menu->gameOverScoreLbl = Ref<engine::Text>(
-        ui::PlainLabel(card->transform(), "Score", "0", {760, 210}, {0, -130}, 190, ui::colors::kTitle));
+    engine::Transform* card = nullptr;
+    GameOverMenu* menu = GameOverScreen(parent, card);
+    menu->gameOverStageLbl = NumberLabel(card, "Stage", WordIDs::WaveID, {0, 190}, 66, kSoftText);
+    Decor(ui::Picture(card, "Star", "icon/star", {150, 150}, {0, 50}));
+    menu->gameOverScoreLbl = Ref<engine::Text>(ui::PlainLabel(card, "Score", "0", {760, 210}, {0, -130}, 190, ui::colors::kTitle));
+    return menu;
+}
 
-    engine::Image* giftImage = ui::Picture(body, "Gift", "ui/button_yellow", {560, 160}, {0, -90});
-    auto* gift = giftImage->gameObject()->AddComponent<engine::Button>();
-    gift->set_targetGraphic(giftImage);
-    gift->pressedScale = 0.95f;
-    Decor(ui::Picture(giftImage->transform(), "GiftIcon", "icon/gift", {110, 110}, {-185, 8}));
-    menu->giftTxt =
-        Ref<engine::Text>(ui::PlainLabel(giftImage->transform(), "GiftTxt", "+ 40", {240, 110}, {10, 6}, 64, ui::colors::kDarkText));
-    Decor(ui::Picture(giftImage->transform(), "Ad", "icon/ad", {90, 90}, {190, 8}));
-    menu->gift = Ref<engine::Button>(gift);
-
-    menu->restartBtn = Ref<engine::Button>(
-        IconTextButton(body, "RestartBtn", WordIDs::RestartID, "icon/restart", "ui/button_green", {0, -320}));
-    const float iconY = -540;
-    auto round = [&](const char* name, const char* icon, float x) {
-        engine::Button* b = ui::IconButton(body, name, "ui/button_blue", {170, 160}, {x, iconY});
-        Decor(ui::Picture(b->transform(), "Icon", icon, {96, 96}, {0, 6}));
-        return Ref<engine::Button>(b);
-    };
-    menu->homeBtn = round("HomeBtn", "icon/home", -220);
-    menu->shareBtn = round("ShareBtn", "icon/share", 0);
-    menu->discordBtn = round("DiscordBtn", "icon/community", 220);
+Menu* BuildFruitGameOverMenu(engine::Transform* parent) {
+    engine::Transform* card = nullptr;
+    GameOverMenu* menu = GameOverScreen(parent, card);
+    Decor(ui::Picture(card, "Bomb", "fruit/bomb", {220, 220}, {0, 100}));
+    menu->fruitStageTxt = NumberLabel(card, "FruitStage", WordIDs::StageID, {0, -140}, 110, ui::colors::kTitle);
     return menu;
 }
 

@@ -8,6 +8,7 @@ class Menu;
 class RemoveAdsMenu;
 
 namespace engine {
+class Button;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -31,6 +32,10 @@ Menu* BuildCongratulationsDialog(engine::Transform* parent);
 // The spin wheel (home scene) and the doubling dialog of its apple wins (popup layer).
 Menu* BuildSpinWheelMenu(engine::Transform* parent);
 Menu* BuildReward2XDialog(engine::Transform* parent);
+// The close cross at the top right of a full screen of the home scene.
+engine::Button* ScreenCloseCross(engine::Transform* screen);
+// The timed free-reward chain (home scene).
+Menu* BuildDailyRewardTimeBasedMenu(engine::Transform* parent);
 // The store menu's ad-free panel and the progress dialog of ad-free time (popup layer).
 IAPMenu* BuildStoreMenu(engine::Transform* parent);
 RemoveAdsMenu* BuildRemoveAdsMenu(engine::Transform* parent);

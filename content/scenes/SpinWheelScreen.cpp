@@ -26,12 +26,6 @@ constexpr float kWheelSize = 860;
 constexpr float kWheelY = 230;
 constexpr float kItemRadius = 280;
 
-engine::Button* CloseCross(engine::Transform* parent) {
-    engine::Button* close = ui::IconButton(parent, "CloseBtn", "icon/close", {120, 120}, {0, 0});
-    ui::Pin(close->gameObject()->rectTransform(), {1, 1}, {-40, -60});
-    return close;
-}
-
 // The slot's picture and label, turned so they read outwards from the hub.
 ItemSpin* Slot(engine::Transform* wheel, int i) {
     const float degrees = 360.0f / kSpinSlots * static_cast<float>(i);
@@ -99,6 +93,12 @@ void Buttons(engine::Transform* root, SpinWheelMenu* menu) {
 
 }  // namespace
 
+engine::Button* ScreenCloseCross(engine::Transform* screen) {
+    engine::Button* close = ui::IconButton(screen, "CloseBtn", "icon/close", {120, 120}, {0, 0});
+    ui::Pin(close->gameObject()->rectTransform(), {1, 1}, {-40, -60});
+    return close;
+}
+
 Menu* BuildSpinWheelMenu(engine::Transform* parent) {
     RegisterSpinArt();
     engine::RectTransform* root = ui::Fill(parent, "SpinWheelMenu");
@@ -112,7 +112,7 @@ Menu* BuildSpinWheelMenu(engine::Transform* parent) {
     ui::Label(ribbon->transform(), "TitleText", WordIDs::FreeGiftID, {660, 120}, {0, 6}, 78);
     Wheel(root, menu);
     Buttons(root, menu);
-    menu->closeBtn = Ref<engine::Button>(CloseCross(root));
+    menu->closeBtn = Ref<engine::Button>(ScreenCloseCross(root));
     menu->itemSprite = {engine::SpriteRegistry::Get("icon/apple"), engine::SpriteRegistry::Get("icon/star")};
 
     engine::Image* blocker = ui::Picture(root, "ClickBlocker", "ui/white", {}, {}, engine::Color(0, 0, 0, 0));

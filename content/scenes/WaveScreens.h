@@ -11,6 +11,7 @@ class BossDefeatMenu;
 class BossFight;
 class GamePlayManager;
 class Menu;
+class MultiplierSelector;
 class WaveScrollViewManager;
 
 namespace content {
@@ -18,6 +19,8 @@ namespace content {
 // On a canvas of its own above the run screen, hidden.
 BossFight* BuildBossCutIn();
 BossDefeatMenu* BuildBossDefeat(engine::Transform* parent);
+// The sweeping multiplier strip with its claim button (the boss-defeat and fruit level-end screens).
+MultiplierSelector* BuildMultiplierSelector(engine::Transform* parent, engine::Vector2 pos);
 // The three buttons at the right edge, listed in the manager's powerUps.
 void BuildPowerUpButtons(engine::Transform* canvas, GamePlayManager* manager);
 // On the popup layer.

@@ -40,6 +40,8 @@ void MultiplierSelector::ResetReward() {
     _isClaimed = false;
     request_ = 0;
     _currentIndex = -1;
+    // A claim of an earlier showing hid the button.
+    if (claimBtn) claimBtn->gameObject()->SetActive(true);
 }
 
 bool MultiplierSelector::TakePayment() {

@@ -61,6 +61,8 @@ public:
     static constexpr float kTutorialRowScale = 1.8f;
     static constexpr int kComboFrom = 3;
     static constexpr const char* kMissLineTag = "MissLine";
+    // A refused revive shows an interstitial only after more knives than this in the level.
+    static constexpr int kRefusalAdKnives = 5;
 
     std::vector<engine::Ref<Fruit>> fruits;
     std::vector<std::shared_ptr<FruitData>> fruitData;
@@ -132,6 +134,7 @@ public:
     // The game-over screen in place of the revive offer.
     void ShowGameOver();
     void ActiveMainBg(bool isActive);
+    bool RefusalShowsInterstitial() const { return totalSpawnKnife > kRefusalAdKnives; }
 
     // Pooled effects for the ring's fruits.
     void PlayCut(engine::Vector3 at, const std::shared_ptr<engine::Sprite>& half, const FruitGradient& gradient);

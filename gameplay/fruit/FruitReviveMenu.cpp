@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kInterstitialAfterKnives = 5;
-
 const RcScriptable* Rc() {
     const GameManager* manager = gameplay::Manager();
     return manager && manager->rcScriptable ? manager->rcScriptable.get() : nullptr;
@@ -49,6 +47,7 @@ void FruitReviveMenu::Start() {
 void FruitReviveMenu::OnEnable() {
     closed_ = false;
     waiting_ = false;
+    adShown_ = false;
     offer_.Cancel();
     if (noThanksBtn) noThanksBtn->gameObject()->SetActive(false);
     if (const RcScriptable* rc = Rc()) reviveTimer = static_cast<float>(rc->reviveTime);
@@ -70,7 +69,8 @@ void FruitReviveMenu::Update() {
     // The waiting overlay gave up on the ad: the countdown goes on from where it stopped.
     if (waiting_ && !offer_.pending() && !closed_) {
         waiting_ = false;
-        Countdown(_time);
+        // An ad that showed and closed without its reward leaves the offer waiting for a choice.
+        if (!adShown_) Countdown(_time);
     }
 }
 
@@ -100,9 +100,8 @@ bool FruitReviveMenu::ShowAdAfterTimeOver() const {
 
 void FruitReviveMenu::Init() {
     const RcScriptable* rc = Rc();
-    const float delay = rc ? rc->changeRevive.noThanksDelayTime : 0;
     engine::Ref<FruitReviveMenu> self(this);
-    Timer::Schedule(this, delay, [self] {
+    Timer::Schedule(this, gameplay::RefusalDelay(), [self] {
         if (self && self->noThanksBtn) self->noThanksBtn->gameObject()->SetActive(true);
     });
     const bool change = rc && rc->changeRevive.changeRevive;
@@ -113,19 +112,28 @@ void FruitReviveMenu::Init() {
 }
 
 void FruitReviveMenu::ReviveBtnPressed() {
-    if (closed_ || offer_.pending()) return;
+    if (closed_) return;
+    // An ad that showed and was closed before its reward pays nothing more: the player may
+    // ask again. One still being fetched keeps the button quiet.
+    if (offer_.pending() && !adShown_) return;
     FruitGamePlayManager* fruit = FruitGamePlayManager::FindInstance();
     if (fruit) fruit->ActiveMainBg(true);
     if (!Utils::CheckInternet(true)) return;
+    offer_.Cancel();
+    adShown_ = false;
     _timer.StopCoroutine();
     if (timerTxt) engine::DOKill(timerTxt->transform());
     if (SoundController* sound = SoundController::Instance()) sound->StopTimerSound();
     engine::Ref<FruitReviveMenu> self(this);
-    waiting_ = offer_.Request([self] {
-        if (!self || self->closed_) return;
-        self->CloseMenu();
-        if (FruitGamePlayManager* f = FruitGamePlayManager::FindInstance()) f->Revive();
-    });
+    waiting_ = offer_.Request(
+        [self] {
+            if (!self || self->closed_) return;
+            self->CloseMenu();
+            if (FruitGamePlayManager* f = FruitGamePlayManager::FindInstance()) f->Revive();
+        },
+        [self] {
+            if (self) self->adShown_ = true;
+        });
     if (!waiting_) {
         engine::Log::Warning("[FruitReviveMenu] No rewarded ad could be asked for; the countdown goes on.");
         Countdown(_time);
@@ -152,7 +160,7 @@ void FruitReviveMenu::NoThanks(bool value) {
     if (SoundController* sound = SoundController::Instance()) sound->StopTimerSound();
     Event(AnalyticsEvent::Challenge_No_Thanks);
     _timer.StopCoroutine();
-    if (fruit && fruit->totalSpawnKnife > kInterstitialAfterKnives && value) {
+    if (fruit && fruit->RefusalShowsInterstitial() && value) {
         if (AdsManager* ads = AdsManager::FindInstance()) ads->ShowInterstitialAd(AdTypeEnum::Interstitial);
     }
     if (fruit) fruit->ShowGameOver();

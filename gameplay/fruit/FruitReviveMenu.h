@@ -2,6 +2,8 @@
 // The fruit mode's revive offer after a bomb: a countdown, an ad button that revives once
 // the rewarded ad was watched, and a refusal that leads to game over. While the ad is being
 // fetched the countdown waits; when the waiting overlay gives up it resumes where it stood.
+// An ad closed before its reward leaves the offer without a countdown; the player may ask
+// for another ad or refuse.
 #include "ads/RewardedOffer.h"
 #include "core/Menu.h"
 #include "core/timing/Timer.h"
@@ -42,4 +44,5 @@ private:
     RewardedOffer offer_;
     bool waiting_ = false;  // an ad was asked for and the countdown waits on it
     bool closed_ = false;   // revived or refused: this opening is over
+    bool adShown_ = false;  // the asked-for ad is showing or was shown
 };

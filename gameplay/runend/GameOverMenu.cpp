@@ -18,6 +18,7 @@
 #include "core/utils/Utils.h"
 #include "gameplay/challenge/ChallengeGamePlayManager.h"
 #include "gameplay/challenge/ChallengeNames.h"
+#include "gameplay/fruit/FruitGamePlayManager.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -103,13 +104,18 @@ void GameOverMenu::OnEnable() {
     UpdateGift();
     ShowBanner();
     if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(AudioType::LevelFailed, 1);
-    const GameMode mode = _gameManager ? _gameManager->gameMode : GameMode::None;
-    if (mode == GameMode::Challenge) {
-        UpdateChallengeTxt();
-    } else {
-        UpdateTxt();
-        if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
-            analytics->LevelFailed(GameData::Wave(), GamePlayManager::LastDifficulty());
+    switch (Mode()) {
+        case GameMode::Challenge:
+            UpdateChallengeTxt();
+            break;
+        case GameMode::FruitHit:
+            ShowFruitLevel();
+            break;
+        default:
+            UpdateTxt();
+            if (FirebaseEventHandler* analytics = FirebaseEventHandler::Instance())
+                analytics->LevelFailed(GameData::Wave(), GamePlayManager::LastDifficulty());
+            break;
     }
     if (discordBtn) {
         const RcScriptable* rc = Remote();
@@ -150,6 +156,16 @@ void GameOverMenu::ShowBanner() {
     const RcScriptable* rc = Remote();
     const std::string key = DrawBanner(rc && rc->gameOverRcData ? &*rc->gameOverRcData : nullptr);
     if (!key.empty()) engine::Log::Info("Banner " + key);
+}
+
+GameMode GameOverMenu::Mode() const {
+    const GameManager* manager = _gameManager.get();
+    return manager ? manager->gameMode : GameMode::None;
+}
+
+void GameOverMenu::ShowFruitLevel() {
+    if (FruitGamePlayManager* fruit = FruitGamePlayManager::FindInstance()) fruit->ActiveMainBg(false);
+    if (fruitStageTxt) fruitStageTxt->SetWordID(WordIDs::StageID, {std::to_string(GameData::FruitLevel())});
 }
 
 void GameOverMenu::UpdateTxt() {
@@ -204,6 +220,9 @@ void GameOverMenu::RestartGame() {
     if (_leaving) return;
     _leaving = true;
     SendEvent(AnalyticsEvent::RestartBtnClick);
+    if (Mode() == GameMode::FruitHit) {
+        if (FruitGamePlayManager* fruit = FruitGamePlayManager::FindInstance()) fruit->ActiveMainBg(true);
+    }
     if (GameManager* manager = _gameManager.get()) ++manager->gameRestartCount;
     LevelLoader::ReloadLevel();
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The screen that closes a lost run (menu type GameOver): what the player reached, an apple
-// gift for a rewarded ad, replay, home, sharing and the community link. Labels the scene
-// leaves out are skipped.
+// The screen that closes a lost run (menu type GameOver) in every mode: what the player
+// reached (by the mode current when it opens), an apple gift for a rewarded ad, replay,
+// home, sharing and the community link. Labels the scene leaves out are skipped.
 #include <string>
 
 #include "ads/RewardedOffer.h"
 #include "core/Menu.h"
+#include "core/data/GameMode.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {
@@ -53,6 +54,8 @@ public:
     void UpdateTxt();
     // The challenge's name and its saved level.
     void UpdateChallengeTxt();
+    // The fruit run's level, over the scene without its main background.
+    void ShowFruitLevel();
     void ShowGiftBtn();
     void GiftBtnPressed();
     void GiftReward();
@@ -65,6 +68,7 @@ public:
 
 private:
     void StopGiftPulse();
+    GameMode Mode() const;
 
     RewardedOffer _giftOffer;
     bool _giftOpen = false;

@@ -1,6 +1,8 @@
 #pragma once
 // The revive offer with a picture of the equipped knife (menu type Revive), branching on the
-// mode taken when it opens. The challenge and fruit scenes answer the revive with screens of
+// mode taken when it opens: the wave run's, the challenge run's, or the fruit run's (no
+// event, the fruit scene's background shown again on a revive, and a refusal that leaves the
+// refusal counter alone). The challenge and fruit scenes answer the revive with screens of
 // their own.
 #include <memory>
 
@@ -24,4 +26,10 @@ public:
 
 protected:
     void ReviveWithApples() override;
+
+private:
+    static void ReviveChallengeRun();
+    void RefuseChallengeRevive();
+    static void ReviveFruitRun();
+    void RefuseFruitRevive();
 };

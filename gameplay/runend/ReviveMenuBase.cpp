@@ -13,6 +13,7 @@
 #include "core/menu/MenuControllerDdl.h"
 #include "core/timing/Delay.h"
 #include "core/utils/Utils.h"
+#include "gameplay/GameplaySupport.h"
 #include "gameplay/wave/GamePlayManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -62,15 +63,7 @@ void ReviveMenuBase::EndOffer() {
 
 void ReviveMenuBase::Init() {
     if (noThanksBtn) noThanksBtn->gameObject()->SetActive(false);
-    const GameManager* manager = _gameManager.get();
-    float delay = manager && manager->rcScriptable ? manager->rcScriptable->changeRevive.noThanksDelayTime : 0;
-    // The refusal is the way on when no ad comes and apples are short: it must show.
-    if (std::isnan(delay) || delay > kMaxRefusalDelay) {
-        engine::Log::Warningf("[Revive] The refusal delay {} is over {} s; {} s is used.", delay, kMaxRefusalDelay,
-                              kMaxRefusalDelay);
-        delay = kMaxRefusalDelay;
-    }
-    delay = std::max(delay, 0.0f);
+    const float delay = gameplay::RefusalDelay();
     engine::Ref<ReviveMenuBase> self(this);
     Delay::Create(this).Wait(delay, [self] {
         if (self && self->noThanksBtn) self->noThanksBtn->gameObject()->SetActive(true);

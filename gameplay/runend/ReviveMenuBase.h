@@ -18,7 +18,6 @@ public:
     static constexpr int kDefaultPrice = 40;
     static constexpr int kSpreadLow = -15;   // percent
     static constexpr int kSpreadHigh = 19;   // percent, inclusive
-    static constexpr float kMaxRefusalDelay = 10;  // seconds
 
     engine::Ref<engine::Button> continueBtn;
     engine::Ref<engine::Button> noThanksBtn;

@@ -41,6 +41,8 @@ protected:
         GameManager::Instance()->rcScriptable->dailyTaskUnlockLevel = 3;
         GameData::set_Wave(wave);
         GameData::set_DailyTaskUnlock(true);
+        // The reward chain's showing of this launch is over, so a return to Home opens nothing.
+        GameManager::Instance()->isShowFreeDailyReward = false;
         UseSet(set);
         h->Step(0.5);  // the Home tab's selection
     }
@@ -333,6 +335,7 @@ TEST_F(DailyTaskScreenTest, ANewDayAcrossLocalMidnightShowsTheNextSetsRows) {
 TEST_F(DailyTaskScreenTest, TheLockedStateAndTheUnlockOnOpening) {
     Start();
     GameManager::Instance()->rcScriptable->dailyTaskUnlockLevel = 5;
+    GameManager::Instance()->isShowFreeDailyReward = false;  // as in Boot
     engine::SceneManager::LoadScene(1);  // the tabs read their unlock wave when they start
     h->Step(0.6);
     GameData::set_Wave(4);

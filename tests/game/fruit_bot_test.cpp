@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
 
 #include "core/menu/MenuController.h"
 #include "tests/game/FruitFixture.h"
@@ -56,7 +58,7 @@ TEST_F(FruitBotTest, PlaysLevelOneToItsEndScreen) {
     ASSERT_TRUE(h().StepUntil([&] { return MenuController::Instance()->Type() == MenuType::FruitLevelComplete; }, 2));
     h().Screenshot("/tmp/fruit_level_end.png");
     EXPECT_EQ(GameData::FruitLevel(), 2);
-    h().Tap("FruitGamePlayCanvas/FruitLevelComplete/Panel/NextBtn");
+    h().Tap("FruitGamePlayCanvas/FruitLevelComplete/Panel/Middle/NextBtn");
     EXPECT_GE(GameManager::Apple(), apples + 10);
     EXPECT_EQ(MenuController::Instance()->Type(), MenuType::Gameplay);
     EXPECT_FALSE(f._isLevelComplete);
@@ -81,6 +83,42 @@ TEST_F(FruitBotTest, RevivePicture) {
     ASSERT_TRUE(h().StepUntil([&] { return MenuController::Instance()->Type() == MenuType::Revive; }, 2));
     h().Step(2.6);
     ASSERT_TRUE(h().Screenshot("/tmp/fruit_revive.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FruitBotTest, LosesALevelDeclinesTheReviveAndRestartsFromGameOver) {
+    Open(2, false, {}, Pictures());
+    const std::map<std::string, int> targets = fruit()._count;
+    FruitGamePlayManager& f = fruit();
+    // This time it throws at the first bomb that comes over the knife.
+    const bool lost = h().StepUntil(
+        [&] {
+            if (gm().isGameOver) return true;
+            Knife* knife = f._currentKnife.get();
+            if (!knife || knife->isFire || knife->transform()->localPosition().y < -0.01f) return false;
+            Fruit* next = Ahead(f, 0.08f);
+            if (next && next->IsShown() && next->CompareTag("Bomb")) h().TapScreen({270, 300});
+            return false;
+        },
+        90);
+    ASSERT_TRUE(lost);
+    ASSERT_TRUE(h().StepUntil([&] { return MenuController::Instance()->Type() == MenuType::Revive; }, 2));
+    const std::string refuse = "FruitGamePlayCanvas/FruitRevive/Panel/NoThanksBtn";
+    ASSERT_TRUE(h().StepUntil([&] { return h().Find(refuse) != nullptr; }, 11));
+    ASSERT_TRUE(h().Tap(refuse));
+    ASSERT_TRUE(h().StepUntil([&] { return MenuController::Instance()->Type() == MenuType::GameOver; }, 2));
+    h().Step(1);
+    ASSERT_TRUE(h().Screenshot("/tmp/fruit_game_over.png"));
+    ASSERT_TRUE(h().Tap("FruitGamePlayCanvas/GameOverMenu/Body/RestartBtn"));
+    h().StepFrames(3);
+    ASSERT_NE(FruitGamePlayManager::FindInstance(), nullptr);
+    EXPECT_EQ(MenuController::Instance()->Type(), MenuType::Gameplay);
+    EXPECT_EQ(fruit()._count, targets) << "the replay plays the same level";
+    EXPECT_FALSE(gm().isGameOver);
+    EXPECT_TRUE(fruit().mainBg->activeSelf());
 }
 
 }  // namespace

@@ -194,10 +194,11 @@ TEST_F(FruitMode, ABombEndsTheRunAndTheRunEndsOnAWayOn) {
     EXPECT_TRUE(gm().isGameOver);
     EXPECT_EQ(fruit().fruitSpeed, 0);
     EXPECT_FALSE(bomb->IsShown());
-    // Online the revive offer opens; its countdown running out leads on, here (no
-    // game-over screen in the scene) home rather than to a stopped ring.
+    // Online the revive offer opens; its countdown running out leads on to the game-over
+    // screen rather than leaving a stopped ring.
     ASSERT_TRUE(h().StepUntil([&] { return MenuController::Instance()->Type() == MenuType::Revive; }, 2));
-    ASSERT_TRUE(h().StepUntil([&] { return h().activeScene() == 1; }, 12));
+    ASSERT_TRUE(h().StepUntil([&] { return MenuController::Instance()->Type() == MenuType::GameOver; }, 12));
+    EXPECT_EQ(h().activeScene(), 4);
 }
 
 TEST_F(FruitMode, TheTutorialHoldsTheRingUntilItsTap) {

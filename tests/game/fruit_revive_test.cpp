@@ -98,3 +98,26 @@ TEST_F(FruitRevive, ARefusalShowsAnInterstitialOnlyAfterMoreThanFiveKnives) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FruitRevive, AnAdClosedBeforeItsRewardRevivesNothingAndTheButtonAsksAgain) {
+    OpenAtHome();
+    Lose();
+    Offer().ReviveBtnPressed();
+    auto& presenter = sv::FullScreenAdPresenter::Instance();
+    presenter.Timing().rewardedCountdown = 5;
+    ASSERT_TRUE(h().StepUntil([&] { return presenter.IsShowing(); }, 3));
+    h().Step(0.5);
+    ASSERT_TRUE(presenter.Close());
+    h().Step(2);
+    EXPECT_TRUE(gm().isGameOver);
+    EXPECT_EQ(Type(), MenuType::Revive);
+    EXPECT_FALSE(Offer()._timer.isCounting()) << "no countdown until the player chooses";
+    presenter.Timing().rewardedCountdown = 0.5;
+    Offer().ReviveBtnPressed();
+    ASSERT_TRUE(h().StepUntil([&] { return !gm().isGameOver; }, 10));
+    EXPECT_EQ(Type(), MenuType::Gameplay);
+}
+
+}  // namespace

@@ -7,7 +7,6 @@
 #include "core/EventHandler.h"
 #include "core/menu/BtnType.h"
 #include "home/BottomBtn.h"
-#include "home/LockedTabMenu.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/tween/Shortcuts.h"
 #include "platform/engine/ui/Canvas.h"
@@ -71,6 +70,8 @@ TEST_F(NavBarTest, LockedTabsStillSwitchAndShowTheirUnlockWave) {
         gm.rcScriptable->dailyTaskUnlockLevel = 5;
         gm.rcScriptable->leaderboardUnlockLevel = 3;
         GameData::set_Wave(2);
+        // Wave 2 unlocks the reward chain; its showing of this launch is over.
+        gm.isShowFreeDailyReward = false;
     });
     Settle();
     ASSERT_TRUE(TapTab("DailyTaskTab"));

@@ -30,6 +30,8 @@ protected:
         GameManager::set_HighScore(87);
         GameData::set_Wave(4);
         GameData::set_WelcomeScreen(true);
+        // The reward chain's own showing of this launch is over: the pictures are of home.
+        GameManager::Instance()->isShowFreeDailyReward = false;
         engine::SceneManager::LoadScene(1);
         h->Step(0.6, 0.1);
     }
