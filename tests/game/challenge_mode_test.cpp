@@ -376,3 +376,21 @@ TEST_F(LoadChallengeTest, StartingAChallengeFromHomeLoadsSceneThreeOnItsTheme) {
 }
 
 }  // namespace
+
+namespace {
+
+class ChallengeDataGapTest : public ChallengeModeTest {};
+
+TEST_F(ChallengeDataGapTest, WithoutABossBoardAStageBoardEndsTheCycle) {
+    OpenChallenge(1, 1);
+    mode().bossPrefabs[0].bossPrefab = {};
+    for (int s = 1; s <= 3; ++s) ASSERT_TRUE(ClearBoard());
+    ASSERT_TRUE(h().StepUntil([&] { return circle() != nullptr; }, 5));
+    EXPECT_FALSE(circle()->isBoss);
+    EXPECT_EQ(LogCount("has no boss board"), 1);
+    ASSERT_TRUE(ClearBoard());
+    EXPECT_EQ(Type(), MenuType::ChallengeComplete);
+    EXPECT_EQ(h().GetInt("Challenge1"), 2);
+}
+
+}  // namespace
