@@ -160,7 +160,11 @@ TEST_F(ChallengeBotTest, AWideWindowPicture) {
 
 TEST_F(ChallengeBotTest, CompleteAndRevivePictures) {
     OpenChallenge(2, 1, {}, Pictures());
-    for (int s = 1; s <= 3; ++s) ASSERT_TRUE(ClearBoard());
+    for (int s = 1; s <= 2; ++s) ASSERT_TRUE(ClearBoard());
+    while (!circle()->releasing()) ASSERT_TRUE(Land());
+    ASSERT_TRUE(h().StepUntil([&] { return mode().bossFightStart->gameObject()->activeSelf(); }, 3));
+    h().Step(1);
+    ASSERT_TRUE(h().Screenshot("/tmp/challenge_cutin.png"));
     ASSERT_TRUE(h().StepUntil([&] { return circle() && circle()->isBoss; }, 5));
     h().Step(0.6);
     ASSERT_TRUE(h().Screenshot("/tmp/challenge_boss.png"));
