@@ -3,15 +3,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/lib/Backends.h"
+#include "bench/SceneFrames.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "gameplay/fruit/FruitGamePlayManager.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/render/RenderBackend.h"
-#include "platform/engine/render/RenderSystem.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -36,15 +34,8 @@ std::unique_ptr<harness::Harness> FruitRing(bool render) {
 // One frame of the fruit mode: the ring's move and wrap, its 15 kinematic bodies, the tiles
 // and the draw, at the default window's size and at the game's reference size.
 void BM_FruitRingFrame(benchmark::State& state) {
-    const auto backend = MakeHeadlessBackend(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     auto h = FruitRing(true);
-    auto* renderer = h->engine().GetSystem<engine::RenderSystem>();
-    if (!renderer) {
-        state.SkipWithError("no render system");
-        return;
-    }
-    renderer->SetBackend(backend.get());
-    for (auto _ : state) h->StepFrames(1);
+    DrawnFrames(state, *h, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     state.counters["fruits"] = static_cast<double>(FruitGamePlayManager::FindInstance()->fruits.size());
 }
 BENCHMARK(BM_FruitRingFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);

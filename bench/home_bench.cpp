@@ -2,14 +2,12 @@
 
 #include <memory>
 
-#include "app/lib/Backends.h"
+#include "bench/SceneFrames.h"
 #include "core/EventHandler.h"
 #include "core/GameManager.h"
 #include "core/menu/BtnType.h"
 #include "home/ShopMenu.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/render/RenderBackend.h"
-#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/InputSystem.h"
 #include "tests/support/Harness.h"
 
@@ -27,15 +25,8 @@ std::unique_ptr<harness::Harness> HomeScene(bool render) {
 // One frame of the home screen, its buttons, the bar and the popup layer, drawn as a window
 // draws every frame.
 void BM_HomeFrame(benchmark::State& state) {
-    const auto backend = MakeHeadlessBackend(540, 960);
     auto h = HomeScene(true);
-    auto* renderer = h->engine().GetSystem<engine::RenderSystem>();
-    if (!renderer) {
-        state.SkipWithError("no render system");
-        return;
-    }
-    renderer->SetBackend(backend.get());
-    for (auto _ : state) h->StepFrames(1);
+    DrawnFrames(state, *h, 540, 960);
 }
 BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMillisecond);
 

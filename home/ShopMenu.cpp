@@ -51,7 +51,12 @@ void ShopMenu::EnsureReady() {
 
 // ---- stored keys ----
 
-std::string ShopMenu::OwnedKey(std::string_view categoryId, int index) { return fmt::format("{}{}", categoryId, index); }
+std::string ShopMenu::OwnedKey(std::string_view categoryId, int index) {
+    // "Challenge1".."Challenge4" hold the challenges' levels: the challenge knives keep
+    // their ownership apart from them.
+    if (categoryId == kChallengeKnivesId) return fmt::format("{}Knife{}", categoryId, index);
+    return fmt::format("{}{}", categoryId, index);
+}
 std::string ShopMenu::WatchAdKey(std::string_view categoryId, int index) {
     return fmt::format("{}/{}watchAd", categoryId, index);
 }

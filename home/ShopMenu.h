@@ -52,7 +52,9 @@ public:
     void OnDestroy() override;
 
     // Stored keys.
-    static std::string OwnedKey(std::string_view categoryId, int index);                         // "Daggers3"
+    static constexpr std::string_view kChallengeKnivesId = "Challenge";
+    // "Daggers3"; the challenge knives "ChallengeKnife3".
+    static std::string OwnedKey(std::string_view categoryId, int index);
     static std::string WatchAdKey(std::string_view categoryId, int index);                       // "Video/2watchAd"
     static std::string RegistryKey(std::string_view categoryId, std::string_view refId, int count);  // "Boss/Boss_Tire/2"
 

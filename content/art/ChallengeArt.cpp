@@ -219,7 +219,7 @@ void Beach(Painter& p) {
         p.Stroke();
     }
     Hills(p, 810, 14, 1.2f, 1.5f, Hex(0xFFE8B0), Hex(0xF2C77E));
-    Palm(p, 440, 860, 260, Hex(0x8A5A2B), Hex(0x2F9E4F));
+    Palm(p, 380, 860, 250, Hex(0x8A5A2B), Hex(0x2F9E4F));
     Speckles(p, 31, 40, 830, kBgH, 1.5f, 3, Hex(0xC9995A, 0.6f));
     // A starfish on the sand.
     p.Star(110, 900, 26, 11, 5, 0.3f);
@@ -243,6 +243,8 @@ void Background(const std::string& look, const Scene& scene) {
 // ---- boards (board pixels: centre 256, rim 240) ----
 
 void Strata(Painter& p, Color color) {
+    p.Circle(kC, kC, 236);
+    p.Clip();
     p.SetColor(color);
     p.SetLineWidth(9);
     for (int i = -4; i <= 4; ++i) {
@@ -252,6 +254,7 @@ void Strata(Painter& p, Color color) {
         p.CurveTo(kC - 80, y - 20, kC + 80, y + 20, kC + 240, y - 6);
         p.Stroke();
     }
+    p.ResetClip();
 }
 
 void Cracks(Painter& p, uint32_t seed, Color color) {

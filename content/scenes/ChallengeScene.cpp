@@ -3,6 +3,7 @@
 // word and the tap area; the boss cut-in; and the complete, revive and game-over screens.
 #include "content/scenes/ChallengeScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/art/ArtLibrary.h"
@@ -31,6 +32,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/Texture.h"
 #include "platform/engine/ui/Button.h"
@@ -48,14 +50,18 @@ namespace {
 
 constexpr engine::Vector3 kBoardPoint{0, 1.4f, 0};
 constexpr engine::Vector3 kKnifePoint{0, -6.3f, 0};
-// The scenery is drawn for 9:16; a little extra covers other window shapes and the clash shake.
+// The scenery is drawn for 9:16; a little extra covers the clash shake.
 constexpr float kSceneryScale = 1.2f;
 
 void Scenery(ChallengeGamePlayManager* manager) {
     GameObject* go = GameObject::Create("ChallengeBg");
     auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-    sprite->set_sortingOrder(-100);
-    go->transform()->set_localScale({kSceneryScale, kSceneryScale, 1});
+    sprite->set_sortingOrder(-99);
+    // Wide enough for the window it opens in.
+    const engine::Vector2 screen = engine::Camera::ScreenSize();
+    const float viewWidth = screen.y > 0 ? kChallengeBgHeight * screen.x / screen.y : kChallengeBgWidth;
+    const float scale = std::max(kSceneryScale, viewWidth / kChallengeBgWidth * 1.05f);
+    go->transform()->set_localScale({scale, scale, 1});
     manager->bgImage = Ref<engine::SpriteRenderer>(sprite);
 }
 
@@ -115,11 +121,11 @@ Menu* Revive(engine::Transform* canvas) {
     fill->set_fillMethod(engine::Image::FillMethod::Radial360);
     fill->set_raycastTarget(false);
     ui::Picture(body, "Inner", "ui/circle", {470, 470}, ring, Color(0.1f, 0.12f, 0.22f, 1))->set_raycastTarget(false);
-    engine::Image* knife = ui::Picture(body, "KnifeImage", "knife/default", {120, 400}, ring);
+    engine::Image* knife = ui::Picture(body, "KnifeImage", "knife/default", {100, 320}, {ring.x, ring.y + 40});
     knife->set_preserveAspect(true);
     knife->set_raycastTarget(false);
     knife->transform()->set_localRotationZ(-30);
-    engine::Text* seconds = ui::PlainLabel(body, "TimerTxt", "10", {200, 160}, {150, 60}, 120, ui::colors::kTitle);
+    engine::Text* seconds = ui::PlainLabel(body, "TimerTxt", "10", {200, 130}, {ring.x, ring.y - 170}, 100, ui::colors::kTitle);
     engine::Button* revive = ui::TextButton(body, "ReviveBtn", WordIDs::WatchVideoID, {640, 170}, {0, -200}, "ui/button_green");
     engine::Button* cont = ui::TextButton(body, "ContinueBtn", WordIDs::ContinueID, {640, 170}, {0, -200}, "ui/button_yellow");
     engine::Button* refuse = ui::TextButton(body, "NoThanksBtn", WordIDs::NoThanksID, {440, 120}, {0, -400}, "ui/button_blue", 50);
@@ -143,6 +149,8 @@ Menu* GameOver(engine::Transform* canvas) {
     scenery->set_raycastTarget(false);
     scenery->transform()->SetSiblingIndex(0);
     scenery->gameObject()->AddComponent<BgImageChange>()->forGameOver = true;
+    // The scenery is darkened already: the screen's own dim lets it show through.
+    if (engine::Transform* dim = root->Find("Dim")) dim->GetComponent<engine::Image>()->set_color(Color(0.02f, 0.03f, 0.1f, 0.45f));
     engine::Transform* card = root->Find("Body/Card");
     if (card) {
         for (const char* part : {"Stage", "Star", "Score"})
@@ -200,6 +208,8 @@ void BuildChallengeScene() {
     RegisterChallengeContent();
     ui::MainCamera();
     if (!MenuControllerDdl::Instance()) BuildPopupLayer();
+    // Behind the scenery, for windows wider than it is drawn.
+    RunBackground();
 
     GameObject* managerObject = GameObject::Create("ChallengeGamePlayManager");
     managerObject->SetActive(false);

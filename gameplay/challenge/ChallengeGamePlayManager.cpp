@@ -101,10 +101,15 @@ void ChallengeGamePlayManager::SpawnCircle() {
     const BossesChallenge& boss = bossPrefabs[static_cast<size_t>(n - 1)];
     challengeName = boss.bossName;
     if (bossNameTxt) bossNameTxt->SetWordID(WordIDs::ChallengeWithNumID, {std::to_string(level)});
-    const bool bossStage = _stage % kStagesPerCycle == 0;
+    bool bossStage = _stage % kStagesPerCycle == 0;
+    if (bossStage && !boss.bossPrefab) {
+        // The cycle still ends: the stage board stands in for a boss the data lacks.
+        engine::Log::Warningf("[ChallengeGamePlayManager] Challenge {} has no boss board; a stage board stands in.", n);
+        bossStage = false;
+    }
     const engine::Prefab& prefab = bossStage ? boss.bossPrefab : circlePrefabs[static_cast<size_t>(n - 1)];
     if (!prefab) {
-        engine::Log::Warningf("[ChallengeGamePlayManager] Challenge {} has no {} board.", n, bossStage ? "boss" : "stage");
+        engine::Log::Warningf("[ChallengeGamePlayManager] Challenge {} has no stage board.", n);
         _currentCircle.reset();
         return;
     }
@@ -125,7 +130,7 @@ void ChallengeGamePlayManager::SpawnCircle() {
         circle->Setup(1, 1);
         currentBoss = boss;
     } else {
-        circle->Setup(level, _stage);
+        circle->Setup(level, std::min(_stage, kStagesPerCycle - 1));
     }
     engine::DOScale(t, kBoardScale, kBoardScaleTime).SetEase(engine::Ease::OutBounce);
     UpdateLabel();

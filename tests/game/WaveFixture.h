@@ -112,6 +112,12 @@ public:
     }
 
     // Angle in degrees (0 right, anticlockwise) of a board child as seen from the board's centre.
+    // An angle difference brought into -180..180 degrees.
+    static float Wrap180(float degrees) {
+        float d = std::fmod(degrees + 180.0f, 360.0f);
+        if (d < 0) d += 360.0f;
+        return d - 180.0f;
+    }
     static float WorldAngleOf(const engine::Transform* child, const engine::Transform* boardT) {
         const engine::Vector3 c = boardT->position(), p = child->position();
         return std::atan2(p.y - c.y, p.x - c.x) * engine::kRad2Deg;

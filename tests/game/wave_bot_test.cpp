@@ -32,12 +32,6 @@
 
 namespace {
 
-float Wrap180(float degrees) {
-    float d = std::fmod(degrees + 180.0f, 360.0f);
-    if (d < 0) d += 360.0f;
-    return d - 180.0f;
-}
-
 class WaveBot {
 public:
     explicit WaveBot(WaveFixture& fixture, GamePlayManager& wave) : f_(fixture), wave_(wave) {}
@@ -54,7 +48,7 @@ public:
         board_ = c;
         if (!c) return;
         float z = c->transform()->rotationZ();
-        if (!history_.empty()) z = history_.back() + Wrap180(z - history_.back());
+        if (!history_.empty()) z = history_.back() + WaveFixture::Wrap180(z - history_.back());
         history_.push_back(z);
         if (history_.size() > 3) history_.pop_front();
     }
@@ -74,7 +68,7 @@ public:
             const float now = WaveFixture::WorldAngleOf(k->transform(), board_->transform());
             for (float t = from; t <= to + 1e-4f; t += 0.02f) {
                 const float at = now + w * t + 0.5f * a * t * t;
-                closest = std::min(closest, std::fabs(Wrap180(at + 90.0f)));
+                closest = std::min(closest, std::fabs(WaveFixture::Wrap180(at + 90.0f)));
             }
         }
         return closest;

@@ -29,12 +29,6 @@
 
 namespace {
 
-float Wrap180(float degrees) {
-    float d = std::fmod(degrees + 180.0f, 360.0f);
-    if (d < 0) d += 360.0f;
-    return d - 180.0f;
-}
-
 class WavePlayTest : public WaveFixture {
 protected:
     // The smallest angle between the impact point (the bottom of the board) and a stuck knife
