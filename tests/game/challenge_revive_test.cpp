@@ -201,3 +201,26 @@ TEST_F(SharedReviveScreen, TheReviveScreenTakesTheChallengeBranchByTheModeAtOpen
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChallengeRevive, AnAdClosedBeforeItsRewardLeavesNoCountdownAndTheButtonAsksAgain) {
+    OpenAtHome();
+    Lose();
+    auto& presenter = sv::FullScreenAdPresenter::Instance();
+    presenter.Timing().rewardedCountdown = 5;
+    Offer().ReviveBtnPressed();
+    ASSERT_TRUE(h().StepUntil([&] { return presenter.IsShowing(); }, 3));
+    h().Step(0.5);
+    ASSERT_TRUE(presenter.Close());
+    h().Step(2);
+    EXPECT_TRUE(gm().isGameOver);
+    EXPECT_EQ(Type(), MenuType::Revive);
+    EXPECT_FALSE(Offer()._timer.isCounting()) << "no countdown until the player chooses";
+    presenter.Timing().rewardedCountdown = 0.5;
+    Offer().ReviveBtnPressed();
+    ASSERT_TRUE(h().StepUntil([&] { return !gm().isGameOver; }, 10));
+    EXPECT_EQ(Type(), MenuType::Gameplay);
+}
+
+}  // namespace
