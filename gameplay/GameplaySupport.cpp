@@ -5,7 +5,9 @@
 
 #include "core/Contract.h"
 #include "core/GameManager.h"
+#include "core/utils/Utils.h"
 #include "gameplay/knife/Knife.h"
+#include "gameplay/knife/KnifeCounter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/GameObject.h"
@@ -67,6 +69,19 @@ Knife* SpawnWaitingKnife(const engine::Prefab& prefab, engine::Transform* point,
     engine::DOLocalMoveY(t, 0, kMoveIn);
     go->set_name(name);
     return knife;
+}
+
+bool ReviveKnives(const char* owner, engine::Transform* knifeSpawnPoint, int& totalSpawnKnife) {
+    GameManager* manager = Manager();
+    if (!manager || !manager->isGameOver) {
+        engine::Log::Warningf("{} Revive ignored: the run is not lost.", owner);
+        return false;
+    }
+    if (knifeSpawnPoint) Utils::DestroyObject(knifeSpawnPoint);
+    totalSpawnKnife = std::max(totalSpawnKnife - 1, 0);
+    manager->isGameOver = false;
+    if (KnifeCounter* counter = KnifeCounter::Instance()) counter->SetHitKnife(totalSpawnKnife);
+    return true;
 }
 
 }  // namespace gameplay

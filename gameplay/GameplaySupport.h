@@ -32,5 +32,9 @@ void SetHierarchyAlpha(engine::Transform* root, float alpha);
 // when the template makes no knife.
 Knife* SpawnWaitingKnife(const engine::Prefab& prefab, engine::Transform* point, float drop, float heightShare,
                          const std::string& name);
+// The knife side of reviving a lost run: the waiting knife goes, the lost knife is handed out
+// again and the counter shows it; the caller then restarts its knife supply. False (logged as
+// owner) when the run is not lost, so a second payment hands out no extra knife.
+bool ReviveKnives(const char* owner, engine::Transform* knifeSpawnPoint, int& totalSpawnKnife);
 
 }  // namespace gameplay

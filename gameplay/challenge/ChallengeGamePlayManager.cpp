@@ -252,16 +252,8 @@ void ChallengeGamePlayManager::GameOver() {
 }
 
 void ChallengeGamePlayManager::Revive() {
-    GameManager* manager = gameplay::Manager();
     // Only a lost run is revived: a second payment must not hand out another knife.
-    if (!manager || !manager->isGameOver) {
-        engine::Log::Warning("[ChallengeGamePlayManager] Revive ignored: the run is not lost.");
-        return;
-    }
-    if (knifeSpawnPoint) Utils::DestroyObject(knifeSpawnPoint.get());
-    _totalSpawnKnife = std::max(_totalSpawnKnife - 1, 0);
-    manager->isGameOver = false;
-    if (KnifeCounter* counter = KnifeCounter::Instance()) counter->SetHitKnife(_totalSpawnKnife);
+    if (!gameplay::ReviveKnives("[ChallengeGamePlayManager]", knifeSpawnPoint.get(), _totalSpawnKnife)) return;
     RestartKnifeSupply();
 }
 

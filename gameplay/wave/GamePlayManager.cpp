@@ -403,16 +403,8 @@ void GamePlayManager::GameOver() {
 }
 
 void GamePlayManager::Revive() {
-    GameManager* manager = gameplay::Manager();
     // Only a lost run is revived: a second payment must not hand out another knife.
-    if (!manager || !manager->isGameOver) {
-        engine::Log::Warning("[GamePlayManager] Revive ignored: the run is not lost.");
-        return;
-    }
-    if (knifeSpawnPoint) Utils::DestroyObject(knifeSpawnPoint.get());
-    totalSpawnKnife_ = std::max(totalSpawnKnife_ - 1, 0);
-    manager->isGameOver = false;
-    if (KnifeCounter* counter = KnifeCounter::Instance()) counter->SetHitKnife(totalSpawnKnife_);
+    if (!gameplay::ReviveKnives("[GamePlayManager]", knifeSpawnPoint.get(), totalSpawnKnife_)) return;
     RestartKnifeSupply();
 }
 
