@@ -188,9 +188,11 @@ void GameOverMenu::GiftBtnPressed() {
         return;
     }
     engine::Ref<GameOverMenu> self(this);
-    _giftOffer.Request([self] {
-        if (self && self->_giftOpen) self->GiftReward();
-    });
+    _giftOffer.Request(
+        [self] {
+            if (self && self->_giftOpen) self->GiftReward();
+        },
+        {}, AdTypeEnum::Rewarded, true);
 }
 
 void GameOverMenu::GiftReward() {

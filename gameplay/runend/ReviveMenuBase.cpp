@@ -85,11 +85,13 @@ void ReviveMenuBase::AppleBtnPressed() {
 void ReviveMenuBase::ContinueBtn() {
     if (!_offerOpen || !Utils::CheckInternet(true)) return;
     engine::Ref<ReviveMenuBase> self(this);
-    _offer.Request([self] {
-        if (!self || !self->_offerOpen) return;
-        self->EndOffer();
-        self->AdShowComplete();
-    });
+    _offer.Request(
+        [self] {
+            if (!self || !self->_offerOpen) return;
+            self->EndOffer();
+            self->AdShowComplete();
+        },
+        {}, AdTypeEnum::Rewarded, true);
 }
 
 void ReviveMenuBase::CloseMenu() {

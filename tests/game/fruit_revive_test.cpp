@@ -4,6 +4,9 @@
 
 #include "ads/AdsManager.h"
 #include "core/menu/MenuController.h"
+#include "core/localization/Language.h"
+#include "core/ui/Toast.h"
+#include "platform/engine/ui/Text.h"
 #include "gameplay/fruit/FruitReviveMenu.h"
 #include "platform/services/FullScreenAdPresenter.h"
 #include "platform/services/ServicesSystem.h"
@@ -74,6 +77,9 @@ TEST_F(FruitRevive, WithNoAdTheCountdownResumesWhereItStopped) {
     EXPECT_EQ(Type(), MenuType::Revive) << "the countdown waits while the ad is fetched";
     ASSERT_TRUE(h().StepUntil([&] { return Offer()._timer.isCounting(); }, 4));
     EXPECT_NEAR(Offer()._timer.remainingTime(), 4, 0.1);
+    const Toast* toast = Toast::Instance();
+    ASSERT_TRUE(toast && toast->messageTransform);
+    EXPECT_EQ(toast->messageTransform->text(), Language::GetText(WordIDs::TryAgainlaterID));
 }
 
 }  // namespace

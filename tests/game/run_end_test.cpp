@@ -14,6 +14,8 @@
 #include "core/GameManager.h"
 #include "core/menu/MenuController.h"
 #include "core/menu/MenuControllerDdl.h"
+#include "core/localization/Language.h"
+#include "core/ui/Toast.h"
 #include "gameplay/runend/GameOverMenu.h"
 #include "gameplay/runend/GameOverMenu2.h"
 #include "gameplay/runend/ReviveMenu.h"
@@ -30,6 +32,7 @@
 #include "platform/services/net/Reachability.h"
 #include "platform/services/url/UrlOpener.h"
 #include "tests/game/WaveFixture.h"
+#include "tests/support/FakeAdNetwork.h"
 
 namespace {
 
@@ -137,6 +140,10 @@ protected:
             n += line.text.rfind("Banner ", 0) == 0 && line.text.find(' ', 7) == std::string::npos;
         return n;
     }
+    static std::string ToastText() {
+        Toast* toast = Toast::Instance();
+        return toast && toast->messageTransform ? toast->messageTransform->text() : std::string();
+    }
     MenuType Screen() { return MenuController::Instance()->Type(); }
     MenuType Popup() { return MenuControllerDdl::Instance()->Type(); }
     template <typename T>
@@ -238,6 +245,31 @@ TEST_F(RunEndTest, OfflineTheAdButtonOnlyToastsAndTheGiftOpensTheNoInternetDialo
     over.GiftBtnPressed();
     EXPECT_FALSE(over.giftPending());
     EXPECT_EQ(Popup(), MenuType::NoInternet);
+    EXPECT_TRUE(over.gift->gameObject()->activeSelf());
+}
+
+// A network that never answers: the waiting overlay gives up with its "try again" toast and
+// the offer stays, ready to ask again.
+TEST_F(RunEndTest, AnAdThatNeverComesEndsInTheTryAgainToastAndTheOfferStays) {
+    OpenOnline();
+    for (AdNetwork network : {AdNetwork::AdMob, AdNetwork::AppLovin}) FakeAdNetwork::Install(network);
+    const std::string tryAgain = Language::GetText(WordIDs::TryAgainlaterID);
+    Lose();
+    auto& revive = Menu<ReviveMenu>(MenuType::Revive);
+    revive.ContinueBtn();
+    ASSERT_TRUE(revive.adPending());
+    EXPECT_TRUE(h().StepUntil([&] { return ToastText() == tryAgain; }, 9));
+    EXPECT_FALSE(revive.adPending());
+    EXPECT_EQ(Screen(), MenuType::Revive);
+    h().Step(3);
+    revive.NoThanks();
+    ASSERT_EQ(Screen(), MenuType::GameOver);
+    auto& over = Menu<GameOverMenu>(MenuType::GameOver);
+    Toast::Instance()->messageTransform->set_text("");
+    over.GiftBtnPressed();
+    ASSERT_TRUE(over.giftPending());
+    EXPECT_TRUE(h().StepUntil([&] { return ToastText() == tryAgain; }, 9));
+    EXPECT_FALSE(over.giftPending());
     EXPECT_TRUE(over.gift->gameObject()->activeSelf());
 }
 
