@@ -130,11 +130,14 @@ void CountdownReviveOffer::ReviveBtnPressed() {
     adShown_ = false;
     StopTicking();
     engine::Ref<CountdownReviveOffer> self(this);
-    waiting_ = offer_.Request([self] {
-        if (!self || self->closed_) return;
-        self->CloseMenu();
-        self->ReviveMode();
-    });
+    // The overlay's time-out tells the player no ad came before the countdown goes on.
+    waiting_ = offer_.Request(
+        [self] {
+            if (!self || self->closed_) return;
+            self->CloseMenu();
+            self->ReviveMode();
+        },
+        {}, AdTypeEnum::Rewarded, true);
     if (!waiting_) {
         engine::Log::Warning("[Revive] No rewarded ad could be asked for; the countdown goes on.");
         Countdown(_time);
