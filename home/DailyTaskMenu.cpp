@@ -84,7 +84,11 @@ void DailyTaskMenu::StartDailyTask() {
     _dailyTaskData = LoadSets();
     _isDataLoaded = true;
     const std::string stored = GameData::GetString(kCurrentKey, "");
-    if (!stored.empty()) _currentTasks = DailyTaskData::ParseOne(stored);
+    if (!stored.empty()) {
+        _currentTasks = DailyTaskData::ParseOne(stored);
+        // An unreadable set is replaced on the next tick rather than leaving the day without tasks.
+        if (!_currentTasks) _isReset = true;
+    }
     playTime = GameData::GetInt(kPlayMinutesKey, 0);
 }
 

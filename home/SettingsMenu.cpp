@@ -9,10 +9,12 @@
 #include "core/menu/MenuControllerDdl.h"
 #include "core/remote/RcScriptable.h"
 #include "core/sound/SoundController.h"
+#include "home/DailyTaskMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/services/url/UrlOpener.h"
+#include "services/share/ShareManager.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ void SettingsMenu::Start() {
     bind(languageBtn.get(), &SettingsMenu::LanguageBtn);
     bind(privacy.get(), &SettingsMenu::PrivacyBtn);
     bind(discordBtn.get(), &SettingsMenu::DiscordBtn);
+    bind(share.get(), &SettingsMenu::ShareLink);
     bind(close.get(), &SettingsMenu::Close);
 }
 
@@ -99,4 +102,12 @@ bool SettingsMenu::OpenWebLink(const std::string& url, const char* what) {
         return false;
     }
     return engine::services::UrlOpener::Instance().Open(url);
+}
+
+void SettingsMenu::ShareLink() {
+    ShareManager* manager = ShareManager::Instance();
+    if (!manager) return;
+    manager->ShareAppLink([](ShareResult result, const std::string&) {
+        if (result == ShareResult::Shared) DailyTaskMenu::Update(TaskIds::Share);
+    });
 }

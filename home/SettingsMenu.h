@@ -23,6 +23,7 @@ public:
     engine::Ref<engine::Button> privacy;
     engine::Ref<engine::Button> discordBtn;
     engine::Ref<engine::Button> languageBtn;
+    engine::Ref<engine::Button> share;
 
     void Start() override;
     void OnEnable() override;
@@ -36,6 +37,8 @@ public:
     // The remote privacy-policy link, through OpenWebLink.
     static void OpenPrivacyPolicy();
     void DiscordBtn();
+    // The share button: a completed share counts for the daily Share task.
+    void ShareLink();
     void Close();
 
     // Opens an outside link for the player: only a web address (http or https) is handed to

@@ -2,6 +2,7 @@
 // (quit, back home, no internet).
 #include <string>
 
+#include "content/art/GameplayArt.h"
 #include "content/scenes/SceneBuilders.h"
 #include "content/ui/UiKit.h"
 #include "core/localization/LanguageItem.h"
@@ -99,7 +100,11 @@ Menu* BuildSettingsMenu(engine::Transform* parent) {
         ui::TextButton(p, "LanguageBtn", WordIDs::LanguageID, {640, 150}, {0, -20}, "ui/button_yellow", 60));
     menu->privacy = Ref<engine::Button>(
         ui::TextButton(p, "PrivacyBtn", WordIDs::PrivacyPolicyID, {640, 150}, {0, -200}, "ui/button_green", 56));
-    engine::Button* community = ui::IconButton(p, "DiscordBtn", "ui/button_blue", {150, 150}, {0, -390});
+    RegisterRunEndArt();
+    engine::Button* shareBtn = ui::IconButton(p, "ShareBtn", "ui/button_blue", {150, 150}, {-100, -390});
+    ui::Picture(shareBtn->transform(), "Icon", "icon/share", {96, 96}, {0, 6})->set_raycastTarget(false);
+    menu->share = Ref<engine::Button>(shareBtn);
+    engine::Button* community = ui::IconButton(p, "DiscordBtn", "ui/button_blue", {150, 150}, {100, -390});
     ui::Picture(community->transform(), "Icon", "icon/star", {96, 96}, {0, 6})->set_raycastTarget(false);
     menu->discordBtn = Ref<engine::Button>(community);
     Animate(menu, panel->transform());

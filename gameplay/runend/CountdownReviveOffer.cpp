@@ -130,6 +130,7 @@ void CountdownReviveOffer::ReviveBtnPressed() {
     adShown_ = false;
     StopTicking();
     engine::Ref<CountdownReviveOffer> self(this);
+    // The overlay's time-out tells the player no ad came before the countdown goes on.
     waiting_ = offer_.Request(
         [self] {
             if (!self || self->closed_) return;

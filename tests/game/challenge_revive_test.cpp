@@ -9,11 +9,14 @@
 
 #include "ads/AdsManager.h"
 #include "core/GameData.h"
+#include "core/localization/Language.h"
+#include "core/ui/Toast.h"
 #include "gameplay/challenge/ReviveMenuChallenge.h"
 #include "gameplay/runend/ReviveMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/services/FullScreenAdPresenter.h"
 #include "platform/services/ServicesSystem.h"
 #include "platform/services/firebase/Analytics.h"
@@ -77,6 +80,9 @@ TEST_F(ChallengeRevive, WithNoAdTheCountdownGoesOnFromTheWholeSecondsLeft) {
     EXPECT_FALSE(Offer()._timer.isCounting()) << "the countdown waits while the ad is fetched";
     EXPECT_EQ(Type(), MenuType::Revive);
     ASSERT_TRUE(h().StepUntil([&] { return Offer()._timer.isCounting(); }, 4)) << "the overlay's time-out";
+    const Toast* toast = Toast::Instance();
+    ASSERT_TRUE(toast && toast->messageTransform);
+    EXPECT_EQ(toast->messageTransform->text(), Language::GetText(WordIDs::TryAgainlaterID)) << "the player is told";
     EXPECT_NEAR(Offer()._timer.remainingTime(), 7, 0.05);
     EXPECT_NEAR(Offer().adTimerImage->fillAmount(), 0.7f, 0.01f);
     // Run out, it refuses for the player.

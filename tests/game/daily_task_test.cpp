@@ -135,6 +135,19 @@ TEST_F(DailyTaskTest, ANewDayBringsAnotherSetAndResetsProgress) {
     }
 }
 
+// A stored set that cannot be read is replaced at once, not left empty until the day ends.
+TEST_F(DailyTaskTest, AnUnreadableStoredSetIsReplacedOnTheNextTick) {
+    DailyTaskMenu* tasks = Unlocked();
+    ASSERT_TRUE(tasks->currentTasks());
+    GameData::SetString(DailyTaskMenu::kCurrentKey, "{not json");
+    tasks->StartDailyTask();
+    EXPECT_FALSE(tasks->currentTasks());
+    tasks->Tick();
+    ASSERT_TRUE(tasks->currentTasks());
+    EXPECT_TRUE(DailyTaskData::ParseOne(GameData::GetString(DailyTaskMenu::kCurrentKey, "")));
+    EXPECT_GT(Timer::RemindingTimeSpan(DailyTaskMenu::kDayTimerKey).TotalHours(), 23.9);
+}
+
 TEST(DailyTaskChoices, NeverTheCurrentSetUnlessItIsTheOnlyOne) {
     const DailyTaskData a{"a", {}}, b{"b", {}};
     auto ids = [](const std::vector<DailyTaskData>& sets) {

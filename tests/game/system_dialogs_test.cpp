@@ -9,10 +9,14 @@
 
 #include "core/localization/Language.h"
 #include "core/localization/LanguageItem.h"
+#include "core/GameData.h"
 #include "core/remote/RcScriptable.h"
+#include "core/timing/Timer.h"
+#include "home/DailyTaskMenu.h"
 #include "home/ExitMenu.h"
 #include "home/LanguageMenu.h"
 #include "home/WelcomeMenu.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/ui/InputSystem.h"
 #include "platform/services/url/UrlOpener.h"
 #include "tests/game/HomeFixture.h"
@@ -86,6 +90,23 @@ TEST_F(SystemDialogsTest, LinksOpenOnlyAsWebAddresses) {
         Scene()->CloseMenu(true);
         h->Step(0.3);
     }
+}
+
+// The settings screen's share button is where the daily Share task leads: a completed share counts.
+TEST_F(SystemDialogsTest, SharingFromTheSettingsCountsTheShareTask) {
+    StartHome();
+    GameData::set_DailyTaskUnlock(true);
+    const DailyTaskData set{"share", {{"Share", "", 1, "", "apple", 5}}};
+    GameData::SetString(DailyTaskMenu::kCurrentKey, set.ToJson());
+    Timer::SetNextTime(DailyTaskMenu::kDayTimerKey, engine::Clock::Now().AddHours(24));
+    GameData::SetInt(DailyTaskMenu::ProgressKey("Share"), 0);
+    DailyTaskMenu::Instance()->StartDailyTask();
+    OpenSettings();
+    ASSERT_TRUE(Shown("Canvas/SettingsMenu/Panel/ShareBtn"));
+    ASSERT_TRUE(h->Tap("Canvas/SettingsMenu/Panel/ShareBtn"));
+    h->Step(1);
+    EXPECT_EQ(GameData::GetInt(DailyTaskMenu::ProgressKey("Share"), 0), 1);
+    EXPECT_EQ(Scene()->Type(), MenuType::Setting);
 }
 
 TEST_F(SystemDialogsTest, LanguagePickerListsEveryLanguageAndSwitches) {
