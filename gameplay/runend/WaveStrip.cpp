@@ -1,6 +1,7 @@
 #include "gameplay/runend/WaveStrip.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -16,7 +17,8 @@ WaveStrip WaveStrip::For(int wave, int slotCount, int currentSlot) {
     const int first = std::max(w - currentSlot, 1);
     for (int i = 0; i < slotCount; ++i) {
         WaveStripSlot slot;
-        slot.wave = first + i;
+        // A stored wave near the top of int stops the later slots at the largest number.
+        slot.wave = first > INT_MAX - i ? INT_MAX : first + i;
         slot.state = i < current    ? WaveStripSlot::State::Passed
                      : i == current ? WaveStripSlot::State::Current
                                     : WaveStripSlot::State::ToCome;

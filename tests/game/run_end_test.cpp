@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -79,6 +80,16 @@ TEST(WaveStrip, TheReviveAndWaveFailedStripsMarkTheCurrentWave) {
             EXPECT_EQ(strip.slots[i].wave, c.first + static_cast<int>(i));
             EXPECT_EQ(strip.slots[i].state, c.states[i]) << i;
         }
+    }
+}
+
+TEST(WaveStrip, AWaveAtTheTopOfTheStoredRangeKeepsItsNumbersInRange) {
+    for (const int currentSlot : {2, 3}) {
+        const WaveStrip strip = WaveStrip::For(INT_MAX, 6, currentSlot);
+        ASSERT_EQ(strip.slots.size(), 6u);
+        EXPECT_EQ(strip.slots[static_cast<size_t>(currentSlot)].wave, INT_MAX);
+        EXPECT_EQ(strip.slots[static_cast<size_t>(currentSlot)].state, C);
+        EXPECT_EQ(strip.slots.back().wave, INT_MAX);
     }
 }
 
