@@ -119,8 +119,28 @@ void GameOverMenu::OnEnable() {
     }
     if (discordBtn) {
         const RcScriptable* rc = Remote();
-        discordBtn->gameObject()->SetActive(rc && IsWebLink(rc->discordLink));
+        const bool community = rc && IsWebLink(rc->discordLink);
+        discordBtn->gameObject()->SetActive(community);
+        PlaceRoundButtons(community);
     }
+}
+
+// Without the community button the home and share buttons close up around the centre.
+void GameOverMenu::PlaceRoundButtons(bool communityShown) {
+    if (!homeBtn || !shareBtn) return;
+    engine::RectTransform* home = homeBtn->gameObject()->rectTransform();
+    engine::RectTransform* share = shareBtn->gameObject()->rectTransform();
+    engine::RectTransform* community = discordBtn->gameObject()->rectTransform();
+    if (!home || !share || !community) return;
+    if (!_rowCaptured) {
+        _homeX = home->anchoredPosition().x;
+        _shareX = share->anchoredPosition().x;
+        _communityX = community->anchoredPosition().x;
+        _rowCaptured = true;
+    }
+    const float shift = communityShown ? 0 : (_communityX - _shareX) / 2;
+    home->set_anchoredPosition({_homeX + shift, home->anchoredPosition().y});
+    share->set_anchoredPosition({_shareX + shift, share->anchoredPosition().y});
 }
 
 void GameOverMenu::OnDisable() {

@@ -68,9 +68,12 @@ public:
 
 private:
     void StopGiftPulse();
+    void PlaceRoundButtons(bool communityShown);
     GameMode Mode() const;
 
     RewardedOffer _giftOffer;
     bool _giftOpen = false;
     bool _leaving = false;  // a scene load is under way: a second tap counts no second restart
+    float _homeX = 0, _shareX = 0, _communityX = 0;  // the row's laid-out positions
+    bool _rowCaptured = false;
 };

@@ -318,6 +318,8 @@ TEST_F(RunEndTest, TheGiftPaysOncePerOpeningAndTheCommunityLinkOpensOnlyOverTheW
     EXPECT_EQ(over.gameOverScoreLbl->text(), std::to_string(GameManager::Score()));
     EXPECT_EQ(BannerLines(), 0);
     EXPECT_FALSE(over.discordBtn->gameObject()->activeSelf());
+    auto x = [](const engine::Ref<engine::Button>& b) { return b->gameObject()->rectTransform()->anchoredPosition().x; };
+    EXPECT_FLOAT_EQ(x(over.homeBtn), -x(over.shareBtn)) << "the two round buttons close up around the centre";
 
     ASSERT_TRUE(h().Tap("GamePlayCanvas/GameOverMenu/Body/Gift"));
     over.GiftBtnPressed();
@@ -337,6 +339,8 @@ TEST_F(RunEndTest, TheGiftPaysOncePerOpeningAndTheCommunityLinkOpensOnlyOverTheW
     h().Step(0.3);
     MenuController::Instance()->OpenMenu(MenuType::GameOver);
     EXPECT_TRUE(over.discordBtn->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(x(over.shareBtn), 0) << "three buttons keep their row";
+    EXPECT_FLOAT_EQ(x(over.homeBtn), -x(over.discordBtn));
     EXPECT_EQ(BannerLines(), 1);
     EXPECT_TRUE(engine::Log::Contains("Banner AppleBtn"));
     over.DiscordBtn();
