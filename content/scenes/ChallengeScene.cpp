@@ -48,8 +48,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr engine::Vector3 kBoardPoint{0, 1.4f, 0};
-constexpr engine::Vector3 kKnifePoint{0, -6.3f, 0};
 // The scenery is drawn for 9:16; a little extra covers the clash shake.
 constexpr float kSceneryScale = 1.2f;
 

@@ -48,7 +48,6 @@ namespace {
 
 // World layout (units; the camera shows 19.2 units of height).
 constexpr float kRingY = 1.2f;
-constexpr engine::Vector3 kKnifePoint{0, -6.3f, 0};
 constexpr float kMissLineY = 3.4f;
 
 GameObject* Plank() {

@@ -46,15 +46,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
 
-namespace {
-
-// World layout (units; the camera shows 19.2 units of height). The board sits low enough that
-// a knife stuck at its top stays clear of the stage label.
-constexpr engine::Vector3 kBoardPoint{0, 1.4f, 0};
-constexpr engine::Vector3 kKnifePoint{0, -6.3f, 0};
-
-}  // namespace
-
 GameObject* BuildBreakEffect(engine::Vector3 position) {
     GameObject* root = GameObject::Create("BoardAnimation");
     root->transform()->set_position(position);

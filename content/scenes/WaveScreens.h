@@ -16,6 +16,11 @@ class WaveScrollViewManager;
 
 namespace content {
 
+// World layout of the knife-throwing scenes (units; the camera shows 19.2 units of height).
+// The board sits low enough that a knife stuck at its top stays clear of the stage label.
+inline constexpr engine::Vector3 kBoardPoint{0, 1.4f, 0};
+inline constexpr engine::Vector3 kKnifePoint{0, -6.3f, 0};
+
 // On a canvas of its own above the run screen, hidden.
 BossFight* BuildBossCutIn();
 BossDefeatMenu* BuildBossDefeat(engine::Transform* parent);
